@@ -1,5 +1,7 @@
 #include "app/component_types.h"
 
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween_animation.h"
@@ -17,6 +19,8 @@ void RegisterEngineTypes() {
   // Widgets.
 
   // Sound.
+  Resources::AddLoader<AudioClip>(".wav");
+  AddComponentTypes<AudioListener, AudioSource>();
 
   // Physics and navigation.
 

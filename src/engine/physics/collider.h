@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/physics/solid.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+#include <vector>
+
+class ColliderGroup;
+struct btDbvtNode;
+
+/// A shape that rays hit. It counts while it is running, on its object's layer and wherever that
+/// object is. Solid ones on layer 0 are also what agents walk on and bodies fall onto.
+/// Set its fields before it is first used, or else switch it off and on.
+class Collider : public Component {
+ public:
+  COMPONENT_FIELDS(Component, center, isTrigger)
+
+  Vec3 center{0};          ///< In its object's space.
+  bool isTrigger = false;  ///< Rays and bodies pass it; it reports contacts (contacts.h).
+
+  /// Where it is now.
+  const Solid& Shape();
+
+  /// The point of it nearest to `point`, which is `point` itself if that lies inside.
+  Vec3 ClosestPoint(Vec3 point) { return Shape().ClosestPoint(point); }
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnMoved() override;
+
+ protected:
+  /// A solid of this size about `localCentre`, turned as its object is.
+  Solid Placed(Vec3 localCentre, Vec3 halfSize, float radius) const;
+  Solid PlacedCapsule(float radius, float height, int axis) const;
+
+ private:
+  friend class ColliderIndex;
+
+  virtual Solid Measure() const = 0;
+
+  Solid shape_;
+  bool shapeIsStale_ = true;
+  Ref<ColliderGroup> group_;
+  btDbvtNode* leaf_ = nullptr;  ///< Its place in the index.
+  int queueSlot_ = -1;          ///< Its place among those that the index has yet to look at.
+  bool isGround_ = false;       ///< The index last saw it as part of the level's geometry.
+};
+
+class BoxCollider : public Collider {
+ public:
+  COMPONENT_FIELDS(Collider, size)
+
+  /// Without one it takes the bounds of its object's model, moved by `center`; failing that, 1 m.
+  std::optional<Vec3> size;
+
+ private:
+  Solid Measure() const override;
+};
+
+class SphereCollider : public Collider {
+ public:
+  COMPONENT_FIELDS(Collider, radius)
+
+  float radius = 0.5f;
+
+ private:
+  Solid Measure() const override;
+};
+
+enum class CapsuleAxis { kX, kY, kZ };
+ENUM_NAMES(CapsuleAxis, "x", "y", "z")
+
+class CapsuleCollider : public Collider {
+ public:
+  COMPONENT_FIELDS(Collider, radius, height, axis)
+
+  float radius = 0.5f;
+  float height = 2;  ///< From tip to tip.
+  CapsuleAxis axis = CapsuleAxis::kY;
+
+ private:
+  Solid Measure() const override;
+};
+
+/// The upright capsule that stands for a whole figure. By default it is a slim adult's, feet at the
+/// object's origin.
+class CharacterController : public Collider {
+ public:
+  COMPONENT_FIELDS(Collider, radius, height)
+
+  CharacterController() { center = {0, height / 2, 0}; }
+
+  float radius = 0.2f;
+  float height = 1.5f;
+
+ private:
+  Solid Measure() const override;
+};
+
+/// Looks after the colliders below it, which move in every frame and are seldom asked for: they
+/// are put in place only when a query comes near.
+class ColliderGroup : public Component {
+ public:
+  const std::vector<Ref<Collider>>& Members() const { return members_; }
+
+  /// A sphere that holds all members, wherever Arrange would put them.
+  virtual Solid Reach() = 0;
+
+  /// Brings the members' objects up to date.
+  virtual void Arrange() = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Collider;
+
+  std::vector<Ref<Collider>> members_;
+};

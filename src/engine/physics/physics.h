@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+
+#include <optional>
+
+struct RayHit {
+  Ref<Collider> collider;
+  Vec3 point{0};
+  float distance = 0;
+};
+
+namespace Physics {
+
+/// The level's geometry: what agents walk on, bodies fall onto and the camera stays out of.
+inline constexpr int kGroundLayer = 0;
+inline constexpr int kIgnoredLayer = 2;
+inline constexpr LayerMask kDefaultMask = kAllLayers & ~MaskOf(kIgnoredLayer);
+
+/// The nearest solid collider on one of `layers` within `length` along the ray. It sees colliders
+/// where their objects are now, and passes any that it starts inside or on the surface of.
+/// The direction may have any length; a zero one hits nothing.
+std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kDefaultMask);
+
+/// For the frame loop: moves the falling bodies on and reports contacts.
+void Step(float seconds);
+
+}  // namespace Physics

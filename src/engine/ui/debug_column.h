@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// A column of plain buttons at the left edge, over every canvas. It holds the buttons that were
+/// asked for in this frame:
+///
+///     void OnUpdate() override { if (DebugColumn::Button("Win")) Win(); }
+namespace DebugColumn {
+
+/// Shows a button for this frame. Returns whether it has just been clicked.
+bool Button(std::string label);
+
+// For the rest of the UI.
+
+struct Row {
+  std::string label;
+  Vec2 min, max;  ///< Pixels.
+};
+std::vector<Row> Rows();
+std::optional<int> RowAt(Vec2 pixel);
+
+/// Empties the column for a new frame, in which this row counts as clicked.
+void BeginFrame(std::optional<int> clickedRow);
+
+}  // namespace DebugColumn

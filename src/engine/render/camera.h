@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/listed.h"
+
+/// Looks along its object's forward. Screen points are pixels from the bottom left.
+class Camera : public Listed<Camera> {
+ public:
+  COMPONENT_FIELDS(Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip,
+                   layers, hiddenLayers, onScreen)
+
+  float fieldOfView = 60;  ///< Vertical, in degrees.
+  bool orthographic = false;
+  float orthographicSize = 5;  ///< Half the height of an orthographic view, in metres.
+  float nearClip = 0.3f;
+  float farClip = 600;
+  std::vector<int> layers;        ///< The layers that it sees; none listed means all.
+  std::vector<int> hiddenLayers;  ///< Those that it does not see.
+  bool onScreen = true;           ///< False for one that only Renderer::DrawInset looks through.
+
+  /// The running camera whose view fills the screen, if there is one.
+  static Ref<Camera> Main();
+
+  LayerMask VisibleLayers() const;
+
+  /// Starts on the near plane.
+  Ray ScreenPointToRay(Vec2 point) const;
+
+  /// z is the distance in front of the camera, negative behind it.
+  Vec3 WorldToScreenPoint(Vec3 point) const;
+
+  /// The same with x and y from 0 to 1 across the screen.
+  Vec3 WorldToViewportPoint(Vec3 point) const;
+
+  /// Half the width and height of the view at `distance`, for a picture `aspect` times as wide as
+  /// it is high.
+  Vec2 HalfExtent(float distance, float aspect) const;
+
+  /// From the world to clip space.
+  Mat4 ViewProjection(float aspect) const;
+};

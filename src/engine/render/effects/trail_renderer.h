@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/listed.h"
+
+/// A glowing ribbon along the way that its object has come, tapering to nothing.
+class TrailRenderer : public Listed<TrailRenderer> {
+ public:
+  COMPONENT_FIELDS(Component, seconds, width, color, tailColor)
+
+  float seconds = 0.1f;  ///< Of game time that it reaches back.
+  float width = 0.05f;   ///< Metres, at its head.
+  Color color = kWhite;
+  Color tailColor = kWhite.WithAlpha(0);
+
+  /// Forgets the way so far: it starts again where the object is now.
+  void Clear();
+
+  void OnEnable() override;
+  void OnLateUpdate() override;
+
+  struct Point {
+    Vec3 position;
+    double time;
+  };
+  /// Oldest first.
+  const std::vector<Point>& Points() const { return points_; }
+
+ private:
+  std::vector<Point> points_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/pixel_rect.h"
+
+#include <memory>
+
+class Camera;
+
+/// What one frame took, shadows and UI included.
+struct DrawStats {
+  int triangles = 0;
+  int draws = 0;
+};
+
+enum class AntiAliasing {
+  kIfHardware,  ///< A software driver cannot afford it at 60 frames a second.
+  kAlways,
+};
+
+/// Draws the scene and the UI. It only reads them. An OpenGL ES 3 context must be current for as
+/// long as it lives, and the engine must have been started, since the shaders are assets.
+class Renderer {
+ public:
+  /// Throws if a shader is missing or does not compile.
+  explicit Renderer(AntiAliasing antiAliasing = AntiAliasing::kIfHardware);
+  ~Renderer();
+
+  /// Draws the main camera's view and then the UI into `picture`, a rectangle of the bound
+  /// framebuffer as large as the Screen, and clears the rest. That framebuffer needs a depth buffer
+  /// and no multisampling.
+  DrawStats Draw(PixelRect picture);
+
+  /// For the UI, while it is being drawn: draws what `camera` sees over what is in `area` of the
+  /// bound framebuffer, in studio light and with no sky. It leaves depth test, culling, blending
+  /// and scissor off, and changes the viewport, the program, the vertex array and texture unit 0.
+  void DrawInset(const Camera& camera, PixelRect area);
+
+  /// How many buffers, textures, programs and so on exist now.
+  static int GlObjectCount();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};

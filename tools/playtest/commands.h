@@ -1,0 +1,6 @@
+// Each command returns whether it succeeded, or throws with the reason why it did not.
+#pragma once
+
+#include "playtest/arguments.h"
+
+bool ScriptCommand(Arguments& arguments);

@@ -73,3 +73,8 @@ std::optional<VisibleWidget> Driver::FindWidget(std::string_view name, int numbe
   }
   return std::nullopt;
 }
+
+void Driver::Shot(const std::string& file) {
+  if (!offscreen_) offscreen_.emplace();
+  offscreen_->Capture().SavePng(file);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/offscreen.h"
 #include "engine/ui/visible_widgets.h"
 
 #include <functional>
@@ -41,9 +42,13 @@ class Driver {
     return Widget(name, number).text;
   }
 
+  /// Draws this frame off screen and saves it as a PNG file.
+  void Shot(const std::string& file);
+
   /// If set, it runs each frame in place of one of kFrameSeconds: to vary, watch or time them.
   std::function<void()> runFrame;
 
  private:
   std::optional<Vec2> finger_;
+  std::optional<Offscreen> offscreen_;  ///< Made for the first shot.
 };

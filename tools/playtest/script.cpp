@@ -56,6 +56,8 @@ void RunLine(Driver& driver, Arguments& words, std::ostream& output) {
     driver.Tap(name, ParseNumber(words.TakeWord().value_or("1"), 1, kMostWidgets));
   } else if (command == "texts") {
     PrintTexts(output);
+  } else if (command == "shot") {
+    driver.Shot(words.RequireWord("FILE"));
   } else if (command) {
     throw std::invalid_argument(fmt::format("unknown command \"{}\"", *command));
   }

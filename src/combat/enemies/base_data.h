@@ -1,0 +1,141 @@
+#pragma once
+
+#include "combat/combat_types.h"
+#include "combat/figure.h"
+#include "combat/level/jiang_shi_model.h"
+#include "combat/player/player_animation.h"
+#include "combat/player/qiang_data.h"
+#include "engine/tween/tween.h"
+
+#include <functional>
+#include <string>
+
+class EnemyHpModelData;
+class JiangShiData_jinZhan_AI_Base;
+class JiangShiQuan;
+class LeiDaModelData;
+class TiShiPosModel;
+
+/// Any combatant of a level but the player's character: its stats, its HUD markers, its target,
+/// taking damage and dying. The kinds derive from it.
+class BaseData : public Figure {
+ public:
+  COMPONENT_FIELDS(Figure, moveAnimatorSpeed, moveSpeed, wuqiGo, qiangType, shouQiang_model,
+                   jiQiang_model, juJiQiang_model, sanDanQiang_model, qiang)
+
+  /// Once, after the level has placed it and set its kind flags and its group.
+  virtual void Init(Side _type, const jiangShiModelInfo& _info, int _id);
+  /// When it is shown: takes its waiting pose.
+  virtual void StartAiInit() {}
+  /// When it is woken, which may happen more than once.
+  virtual void StartAi() {}
+  /// Orders to attack and to patrol, which no kind needs: each decides that for itself.
+  virtual void StartAttack() {}
+  virtual void StartXunLuo() {}
+  /// Each frame while it is alive.
+  virtual void UpdateFun() {}
+  /// When the level is lost.
+  virtual void Stop() { isStop = true; }
+
+  /// A bullet of the player's has hit it.
+  virtual void Injured() {}
+  /// Takes damage.
+  void SetHp(int damage);
+  /// A barrel has gone off nearby.
+  virtual void BaoZhaDie(Vec3 /*pos*/) {}
+  virtual void Die();
+
+  /// Picks a target, unless it has one that is not a dead combatant.
+  void GetTargetPlayer();
+  /// Deals a blow to its target.
+  void SetTargetHp(int damage, HitKind kind = HitKind::kRanged);
+  /// Turns to its target.
+  void LockPlayer(float seconds);
+  /// Turns about the vertical to face a point.
+  Tween Face(Vec3 point, float seconds);
+
+  Ref<AnimationState> PlayerAnimator(Ref<AnimationClip> clip, float fade = kClipFade);
+  void SetPlayerAnimationInfo(CoverPose pose) { nac->SetPlayerAnimationInfo(pose); }
+
+  /// Refills its gun.
+  void SetZiDanCount();
+  /// Spends a round on a bullet from its gun's muzzle to `point`.
+  void FireAt(Vec3 point);
+
+  /// A marker with `isTweenMove` keeps the agent off.
+  void SetAiEnabled(bool on);
+  Ref<SceneObject> GetTra() const { return Object(); }
+  void SetPos(Vec3 position) { Object()->SetPosition(position); }
+  /// Glides there in half a second.
+  void MovePos(Vec3 position);
+  /// Kills the tweens of its object.
+  void TraKillTweens();
+
+  /// Switches the ragdoll off and on, now and once a second until it dies.
+  void ResetPm();
+  void HideHp() { isShowHp = false; }
+
+  /// Whether it is a zombie.
+  bool isJiangShi() const { return modelInfo.IsZombie(); }
+  /// Alive, and neither hidden nor waiting in a later group.
+  bool IsInPlay() const { return !isDie && Object()->IsActiveSelf(); }
+  void SetJiangShiQuan(Ref<JiangShiQuan> group) { jiangShiQuan = group; }
+
+  void OnUpdate() override;
+
+  // From its template.
+  float moveAnimatorSpeed = 1;        ///< Of its walking clip, and its agent's first speed.
+  float moveSpeed = 1;                ///< Metres a second; a gunman runs at four times this.
+  Ref<SceneObject> wuqiGo;            ///< A hand weapon, which no spawned kind shows.
+  int qiangType = EnemyGun::kPistol;  ///< Picks one of the first two models; others keep `qiang`.
+  Ref<QiangData> shouQiang_model;     ///< Pistol.
+  Ref<QiangData> jiQiang_model;       ///< Machine gun.
+  Ref<QiangData> juJiQiang_model;     ///< Sniper rifle.
+  Ref<QiangData> sanDanQiang_model;   ///< Shotgun.
+  Ref<QiangData> qiang;               ///< The gun in use.
+
+  // From the level.
+  int id = 0;
+  Side type = Side::kHostile;
+  jiangShiModelInfo modelInfo;
+  Ref<JiangShiQuan> jiangShiQuan;  ///< Its group, if it has one.
+  bool isEnemy = false;
+  bool isQiang = false;    ///< A gunman.
+  bool isBoos = false;     ///< The boss.
+  bool isWuRenJi = false;  ///< A drone.
+  bool isPingMin = false;  ///< A civilian.
+  bool isJingCha = false;  ///< A police officer.
+
+  Ref<JiangShiData_jinZhan_AI_Base> aiType;  ///< What drives a zombie, a gunman or an officer.
+  Ref<SceneObject> targetPos;                ///< Its target.
+  int bossPathId = 0;                        ///< The path point that a boss holds.
+  bool isJinRuAttack = false;                ///< Engaged: the fight has begun for it.
+  bool isStop = false;
+  bool isBaoTouSiWang = false;  ///< The last bullet that hit it was a headshot.
+  Ref<RagdollPart> mcb;         ///< The part that this bullet hit.
+
+  Ref<CharacterController> characterController;
+  Ref<SceneObject> hpRoot;  ///< What its health bar floats over.
+  bool isShowHp = false;    ///< It was hit a moment ago.
+  Ref<EnemyHpModelData> enemyHpModelData;
+  Ref<LeiDaModelData> leiDaModelData;  ///< Its dot on the radar.
+  Ref<TiShiPosModel> tiShiPosModel;    ///< Its direction arrow.
+
+ protected:
+  /// Runs `step` after that many real seconds, if it is still alive then.
+  void IfAliveAfter(float seconds, std::function<void()> step);
+
+  /// Plays one of the combat sounds where it stands.
+  void PlaySound(const std::string& path) const;
+
+ private:
+  void TakeGun();
+  void SetStats();
+  void RetreatIfDue();
+
+  // base_data_markers.cpp
+  void CreateMarkers();
+  void UpdateMarkers();
+  void ShowHealth();
+  void HideMarkers();
+};

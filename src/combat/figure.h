@@ -1,0 +1,37 @@
+#pragma once
+
+#include "combat/player/ragdoll_tag.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/scene/component.h"
+
+class PlayerAnimation;
+
+/// What the player's character and the combatants have in common: a model, a ragdoll, an agent
+/// and health.
+class Figure : public Component {
+ public:
+  Vec3 Position() const { return Object()->Position(); }
+
+  Ref<PlayerAnimation> nac;  ///< On the model.
+  Ref<NavAgent> ai;          ///< Off except during a walk.
+  Vec3 aiStartPos{0};        ///< Where it stood when the agent was last switched on.
+  Vec3 aiDestination{0};
+  Ref<CapsuleCollider> cc1;  ///< On only while the ragdoll has fallen out of the world.
+  Ref<Ragdoll> pm;
+  Ref<SceneObject> pmHips;
+
+  int hp = 0;  ///< May fall below 0.
+  int maxHp = 0;
+  int attack = 0;  ///< The damage of one blow or bullet.
+  bool isDie = false;
+
+ protected:
+  /// Takes the agent and the capsule from its object and the ragdoll from child 1, any of which may
+  /// be missing. Returns a new tag for each of the ragdoll's colliders.
+  std::vector<Ref<RagdollTag>> FindParts();
+
+  void SwitchAgent(bool on);
+  void UpdateCapsule();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/light.h"
+#include "engine/scene/component.h"
+
+#include <vector>
+
+/// On the root of a map.
+class SceneMap : public Component {
+ public:
+  COMPONENT_FIELDS(Component, lightGo)
+
+  /// For the level flow, when the map has loaded. A map needs nothing done.
+  void Init() {}
+
+  void OnUpdate() override;
+
+  Ref<Light> lightGo;  ///< If set, its intensity is added to the registry's light.
+};
+
+/// Shows one of several variants of scenery.
+class SceneRandom : public Component {
+ public:
+  COMPONENT_FIELDS(Component, list)
+
+  void OnStart() override;
+
+  std::vector<Ref<SceneObject>> list;
+};
+
+/// A marker whose own mesh and first child's are not drawn.
+class JumpTriggerData : public Component {
+ public:
+  void OnCreate() override;
+};

@@ -26,6 +26,7 @@ struct Handle {
     EngineObject* object = nullptr;
     uint32_t generation = 0;
   };
+  struct Table;
   static Slot* slots_;
 };
 

@@ -22,18 +22,20 @@ class Asset : public EngineObject {
   std::string fileName_;
 };
 
-/// The unparsed contents of a ".json" or ".glsl" file.
-class TextAsset : public Asset {
- public:
-  std::string text;
-};
-
 /// A file as it is handed to a loader.
 struct ResourceFile {
   std::string name;  ///< Relative to the assets folder, with its suffix.
   std::string bytes;
 
   JsonValue Json() const;
+};
+
+/// The unparsed contents of a ".json" or ".glsl" file.
+class TextAsset : public Asset {
+ public:
+  static std::unique_ptr<TextAsset> Load(const ResourceFile& file);
+
+  std::string text;
 };
 
 /// A load that answers in a later frame. A routine waits for it with `co_await`.

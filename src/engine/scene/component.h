@@ -19,6 +19,8 @@ class Component : public EngineObject {
   /// The scene object that carries it.
   Ref<SceneObject> Object() const { return object_; }
 
+  const ComponentType& Type() const { return *type_; }
+
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
@@ -46,7 +48,7 @@ class Component : public EngineObject {
   virtual void OnMoved() {}
 
   /// See COMPONENT_FIELDS.
-  virtual void DeclareFields(Fields&) {}
+  virtual void DeclareFields(Fields& fields) { fields.Add("enabled", enabled_); }
 
  private:
   friend class SceneObject;

@@ -43,6 +43,8 @@
     return kNames;                                              \
   }
 
+class SceneObject;
+
 /// What a Ref field is to point at.
 struct RefTarget {
   const std::type_info& type;
@@ -56,6 +58,11 @@ class RefResolver {
  public:
   virtual ~RefResolver() = default;
   virtual EngineObject* Resolve(const JsonValue& json, const RefTarget& target) const;
+
+ protected:
+  /// `object` itself or the first of its components that will do.
+  static EngineObject* PickFrom(SceneObject& object, const JsonValue& json,
+                                const RefTarget& target);
 };
 
 /// Maps an object of a tree that is being copied to its copy, and any other to itself.

@@ -1,0 +1,48 @@
+#include "engine/engine.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/resources/asset_files.h"
+#include "engine/resources/resources.h"
+#include "engine/save/save.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
+
+namespace Engine {
+
+void Start(const Settings& settings) {
+  Random::Seed(settings.seed);
+  Resources::AddLoader(".json", typeid(SceneObject), Templates::Load);
+  Resources::AddLoader<TextAsset>(".json");
+  Resources::AddLoader<TextAsset>(".glsl");
+  Resources::Mount(settings.assetsFolder.empty() ? AssetFiles::DefaultFolder()
+                                                 : settings.assetsFolder);
+  Save::Open(settings.saveFile);
+}
+
+void RunFrame(double realSeconds) {
+  Clock::Advance(realSeconds);
+  while (Clock::TakePhysicsStep()) {
+    Lifecycle::Run(Phase::kPhysicsStep);
+  }
+  Lifecycle::StartNewComponents();
+  Lifecycle::Run(Phase::kUpdate);
+  Tweens::Update();
+  Routines::Update();
+  Lifecycle::Run(Phase::kAnimate);
+  Lifecycle::Run(Phase::kLateUpdate);
+  Lifecycle::EndFrame();
+  Save::Commit();
+}
+
+void Stop() {
+  for (const Ref<SceneObject> root : Scene::Roots()) Scene::Destroy(root);
+  Lifecycle::EndFrame();
+  Resources::UnloadAll();
+  Save::Close();
+}
+
+}  // namespace Engine

@@ -88,6 +88,7 @@ TEST_F(AudioTest, LoopPausesGoesOnFadesWithDistanceAndEndsWithItsObject) {
   source->loop = true;
   source->Play();
   RunSeconds(1);
+  EXPECT_EQ(LevelNow(), kLevel);
   source->Pause();
   EXPECT_EQ(LevelNow(), 0);
   source->Play();

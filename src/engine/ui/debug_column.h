@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/ui/box.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +19,10 @@ bool Button(std::string label);
 
 struct Row {
   std::string label;
-  Vec2 min, max;  ///< Pixels.
+  Box box;  ///< Pixels.
+
+  /// The label without its trailing spaces.
+  std::string Name() const { return label.substr(0, label.find_last_not_of(' ') + 1); }
 };
 std::vector<Row> Rows();
 std::optional<int> RowAt(Vec2 pixel);

@@ -18,12 +18,13 @@ ENUM_NAMES(Fill, "right", "up", "ring")
 /// A tinted picture in its object's rectangle, or without a sprite a plain colour.
 class Image : public Tinted {
  public:
-  COMPONENT_FIELDS(Tinted, sprite, fit, sliceScale, fill, fillAmount, catchesPointer, tintsChildren)
+  COMPONENT_FIELDS(Tinted, sprite, radius, fit, sliceScale, fill, fillAmount, catchesPointer, tintsChildren)
 
   Ref<Sprite> ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
   Ref<Sprite> sprite;
   Ref<Sprite> overrideSprite;  ///< Shown in place of `sprite` while it is set.
+  float radius = 0;  ///< Of the corners of a plain colour, in canvas units.
   Fit fit = Fit::kStretch;     ///< A sliced sprite always stretches.
   float sliceScale = 1;        ///< Canvas units to a unit of a sliced sprite's borders.
   Fill fill = Fill::kRight;

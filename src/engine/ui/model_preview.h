@@ -8,6 +8,11 @@ class ModelPreview : public Component {
  public:
   COMPONENT_FIELDS(Component, root, lookAt, height, pitch, yaw, sway, spin)
 
+  static constexpr float kFieldOfView = 25;  // degrees: a long lens flatters a model
+
+  /// From the camera's space to the world. There must be a root.
+  Mat4 CameraPose() const;
+
   Ref<SceneObject> root;  ///< Below this object, which keeps it out of the main view.
   Vec3 lookAt{0};         ///< The point in the middle of the rectangle.
   float height = 2;       ///< Metres that the rectangle spans there.

@@ -35,6 +35,8 @@ class PointerListener {
 
 class DragListener {
  public:
+  /// A finger has touched down, which may or may not go on to drag.
+  virtual void OnGrab() {}
   virtual void OnDragBegin(const PointerEvent&) {}
   /// In every frame in which the finger has moved.
   virtual void OnDrag(const PointerEvent&) {}

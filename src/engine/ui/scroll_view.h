@@ -7,6 +7,9 @@
 enum class Direction { kVertical, kHorizontal };
 ENUM_NAMES(Direction, "vertical", "horizontal")
 
+/// Its index in a vector.
+constexpr int AxisOf(Direction direction) { return direction == Direction::kHorizontal ? 0 : 1; }
+
 /// A window onto larger content, which a drag moves and which coasts on afterwards. All below it is
 /// clipped to its rectangle. The content never leaves a gap, whoever moves it; content smaller than
 /// the window stays at its anchor.
@@ -19,20 +22,20 @@ class ScrollView : public Control, public DragListener {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnDragBegin(const PointerEvent& event) override;
+  void OnGrab() override { speed_ = 0; }
+  void OnDragBegin(const PointerEvent&) override { dragged_ = true; }
   void OnDrag(const PointerEvent& event) override;
-  void OnDragEnd(const PointerEvent& event) override;
+  void OnDragEnd(const PointerEvent&) override { dragged_ = false; }
 
   Ref<UiRect> content;  ///< A child.
   Direction direction = Direction::kVertical;
 
  private:
   void Update();
-  void ScrollTo(float position);
-  int Axis() const { return direction == Direction::kHorizontal ? 0 : 1; }
+  /// Moves the content as far as it can go. Returns whether it went all the way.
+  bool Scroll(float distance);
 
-  // Along its axis, in canvas units.
-  std::optional<float> grip_;  ///< During a drag: the content's position less the finger's.
-  float lastPosition_ = 0;
-  float speed_ = 0;  ///< A real second.
+  bool dragged_ = false;
+  float draggedBy_ = 0;  ///< In this frame, in canvas units.
+  float speed_ = 0;      ///< Canvas units a real second.
 };

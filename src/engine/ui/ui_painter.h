@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/render/pixel_rect.h"
+
 #include <memory>
+
+class Renderer;
 
 /// Draws the canvases and the debug column. It lives and dies within one GL context.
 class UiPainter {
@@ -8,10 +12,13 @@ class UiPainter {
   UiPainter();
   ~UiPainter();
 
-  /// Over what is in the bound framebuffer, which has the size of the screen.
-  void Draw();
+  /// Works out what this frame shows. Returns whether that hides all that lies behind the UI.
+  bool Prepare();
+
+  /// Draws it over `picture`, a rectangle of the bound framebuffer as large as the Screen.
+  void Draw(Renderer& renderer, PixelRect picture);
 
  private:
-  class State;
-  std::unique_ptr<State> state_;
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/box.h"
 
 #include <optional>
 
@@ -25,6 +26,11 @@ class UiRect : public Component {
   /// As it comes out on this screen, whether or not the object is active.
   Vec2 Size() const;
 
+  Vec2 Pivot() const { return pivot.value_or((anchor.min + anchor.max) * 0.5f); }
+
+  /// Where it lies in a parent of this size, from that parent's bottom left, unturned and unscaled.
+  Box Within(Vec2 parentSize) const;
+
   Anchor anchor;
   /// Fractions of its own size. By default the middle of the anchor, so that a rectangle anchored
   /// to a corner lies inside that corner.
@@ -32,3 +38,6 @@ class UiRect : public Component {
   Vec2 size{0};    ///< Added to what the anchor spans.
   Vec4 margin{0};  ///< Left, top, right, bottom: the parent counts as smaller by these.
 };
+
+/// The size of the rectangle of any object on a canvas.
+Vec2 RectSize(Ref<SceneObject> object);

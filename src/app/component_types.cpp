@@ -5,6 +5,17 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/model_preview.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_rect.h"
 
 namespace {
 
@@ -17,6 +28,9 @@ void RegisterEngineTypes() {
   // Drawing.
 
   // Widgets.
+  Resources::AddLoader<Sprite>(".svg");
+  AddComponentTypes<Canvas, UiRect, Image, Label, ModelPreview, InputField, LayoutGroup>();
+  AddComponentTypes<Button, Toggle, Slider, Scrollbar, ScrollView>();
 
   // Sound.
   Resources::AddLoader<AudioClip>(".wav");

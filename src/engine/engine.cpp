@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/resources/asset_files.h"
 #include "engine/resources/resources.h"
 #include "engine/save/save.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 
 namespace Engine {
 
@@ -25,6 +28,7 @@ void Start(const Settings& settings) {
 
 void RunFrame(double realSeconds) {
   Clock::Advance(realSeconds);
+  Input::Update();
   while (Clock::TakePhysicsStep()) {
     Lifecycle::Run(Phase::kPhysicsStep);
   }
@@ -35,6 +39,8 @@ void RunFrame(double realSeconds) {
   Lifecycle::Run(Phase::kAnimate);
   Lifecycle::Run(Phase::kLateUpdate);
   Lifecycle::EndFrame();
+  LayoutGroup::UpdateAll();
+  ScrollView::UpdateAll();
   Save::Commit();
 }
 

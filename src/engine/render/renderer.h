@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/render/pixel_rect.h"
 
 #include <memory>
 
-class Camera;
+class SceneObject;
 
 /// What one frame took, shadows and UI included.
 struct DrawStats {
@@ -30,10 +31,11 @@ class Renderer {
   /// and no multisampling.
   DrawStats Draw(PixelRect picture);
 
-  /// For the UI, while it is being drawn: draws what `camera` sees over what is in `area` of the
-  /// bound framebuffer, in studio light and with no sky. It leaves depth test, culling, blending
-  /// and scissor off, and changes the viewport, the program, the vertex array and texture unit 0.
-  void DrawInset(const Camera& camera, PixelRect area);
+  /// For the UI, while it is being drawn: draws the meshes below `root` over what is in `area` of
+  /// the bound framebuffer, in studio light and with no sky. It leaves depth test, culling,
+  /// blending and scissor off, and changes the viewport, the program, the vertex array and texture
+  /// unit 0.
+  void DrawInset(SceneObject& root, const Mat4& cameraToWorld, float fieldOfView, PixelRect area);
 
   /// How many buffers, textures, programs and so on exist now.
   static int GlObjectCount();

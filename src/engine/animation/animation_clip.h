@@ -31,6 +31,13 @@ class AnimationClip : public Asset {
   void Sample(double time, std::span<const int> slots, std::span<BonePose> pose) const;
 
  private:
+  struct Script;
+
+  void ReadKeys(const JsonValue& json, Script& script);
+  void ReadVariant(const JsonValue& json, Script& script);
+  void Bake(const Script& script);
+
+  std::shared_ptr<const Script> script_;  ///< Kept for the clips that are made from this one.
   float length_ = 0;
   bool loops_ = false;
   std::vector<std::string> bones_;

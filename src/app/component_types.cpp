@@ -1,5 +1,7 @@
 #include "app/component_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/pose_library.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
@@ -39,6 +41,9 @@ void RegisterEngineTypes() {
   // Physics and navigation.
 
   // Animation.
+  Resources::AddLoader<AnimationClip>(".clip.json");
+  Resources::AddLoader<PoseLibrary>(".poses.json");
+  AddComponentTypes<Animator>();
 }
 
 void RegisterGameTypes() {

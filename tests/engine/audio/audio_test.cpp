@@ -54,7 +54,7 @@ class AudioTest : public EngineTest {
     return *std::max_element(mix.end() - count, mix.end());
   }
   int LoudestSoFar() { return Listen(UINT32_MAX); }
-  int LevelNow() { return Listen(1); }
+  int LevelNow() { return Listen(64); }
 
  private:
   std::string Recording() const { return Folder() + "/mix.raw"; }

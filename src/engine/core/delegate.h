@@ -97,6 +97,19 @@ class Delegate {
                                  [](const Call& call) { return call.identity.OwnerIsGone(); });
   }
 
+  /// The same calls with the same owners and copies of `args`, equal to its own copies only.
+  Delegate<> Bind(Args... args) const {
+    Delegate<> bound;
+    for (const Call& call : AllCalls()) {
+      CallIdentity identity = CallIdentity::OfNewLambda();
+      identity.owner = call.identity.owner;
+      Delegate<> one;
+      one.Set(identity, [function = call.function, args...] { function(args...); });
+      bound += one;
+    }
+    return bound;
+  }
+
   /// Appends the calls of `other`.
   Delegate& operator+=(const Delegate& other) {
     Calls calls = AllCalls();
@@ -123,6 +136,9 @@ class Delegate {
   size_t Hash() const { return calls_ ? calls_->front().identity.Hash() : 0; }
 
  private:
+  template <class...>
+  friend class Delegate;
+
   struct Call {
     CallIdentity identity;
     std::function<void(Args...)> function;

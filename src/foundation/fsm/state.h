@@ -29,16 +29,19 @@ class IState : public EngineObject {
   /// These throw if the machine is no T.
   template <class T>
   T& GetMachine() const {
-    return dynamic_cast<T&>(*Machine);
+    return dynamic_cast<T&>(Require(Machine));
   }
   template <class T>
   T& GetSuperMachine() const {
-    return dynamic_cast<T&>(*SuperMachine);
+    return dynamic_cast<T&>(Require(SuperMachine));
   }
 
   std::string StateName;
   IFSM* Machine = nullptr;       ///< The machine that holds it.
   IFSM* SuperMachine = nullptr;  ///< The outermost machine.
+
+ private:
+  static IFSM& Require(IFSM* machine);
 };
 
 /// The base of states. It names itself after its class, and logs each entry and exit.

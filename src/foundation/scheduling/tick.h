@@ -53,7 +53,7 @@ template <class First, class... Rest>
 int AddCallback(std::type_identity_t<Delegate<First, Rest...>> fun,
                 std::type_identity_t<First> arg1, std::type_identity_t<Rest>... rest,
                 float interval = 0, unsigned repeat = 1, bool ignoreTimeScale = true) {
-  return AddCallback(Action{[=] { fun(arg1, rest...); }}, interval, repeat, ignoreTimeScale);
+  return AddCallback(fun.Bind(arg1, rest...), interval, repeat, ignoreTimeScale);
 }
 
 int AddDelayCallback(float interval, Action fun, bool ignoreTimeScale = true);

@@ -44,6 +44,8 @@ class ParticleSystem : public Listed<ParticleSystem> {
   std::vector<float> glow{0};         ///< From lit (0) to self-lit (1), likewise.
   bool followsEmitter = false;        ///< Otherwise they stay behind when it moves.
 
+  int sortingOrder = 0;  ///< Its rank among the canvases. The scene is drawn by depth alone.
+
   /// Starts emitting, from the delay and the burst. Living particles stay.
   void Play();
   /// Stops emitting. Living particles stay.

@@ -44,8 +44,8 @@ class CameraRig : public Component {
   void OnLateUpdate() override;
 
  private:
-  /// How far behind `pivot` there is room for the camera.
-  float FreeDistance(Vec3 pivot, Vec3 back) const;
+  /// How far the game has moved the camera, a child, back from the rig.
+  float Overhang() const;
 
   Ref<SceneObject> anchor_;
   bool cut_ = true;     ///< The next placing does not ease.

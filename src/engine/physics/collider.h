@@ -25,6 +25,9 @@ class Collider : public Component {
   /// The point of it nearest to `point`, which is `point` itself if that lies inside.
   Vec3 ClosestPoint(Vec3 point) { return Shape().ClosestPoint(point); }
 
+  /// Whether it belongs to the level's geometry.
+  bool IsGround() const;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -40,12 +43,20 @@ class Collider : public Component {
 
   virtual Solid Measure() const = 0;
 
+  /// What the index knows of it.
+  struct Listing {
+    btDbvtNode* leaf = nullptr;
+    bool queued = false;     ///< The index has yet to look at where it is.
+    bool isTerrain = false;  ///< Ground that stands still.
+    long firstFrame = 0;     ///< The one in which it came into the index.
+    double lastMoved = 0;    ///< Game time.
+  };
+
   Solid shape_;
   bool shapeIsStale_ = true;
+  bool falls_ = false;  ///< It is the shape of a rigid body.
   Ref<ColliderGroup> group_;
-  btDbvtNode* leaf_ = nullptr;  ///< Its place in the index.
-  int queueSlot_ = -1;          ///< Its place among those that the index has yet to look at.
-  bool isGround_ = false;       ///< The index last saw it as part of the level's geometry.
+  Listing listing_;
 };
 
 class BoxCollider : public Collider {
@@ -108,8 +119,8 @@ class ColliderGroup : public Component {
   /// A sphere that holds all members, wherever Arrange would put them.
   virtual Solid Reach() = 0;
 
-  /// Brings the members' objects up to date.
-  virtual void Arrange() = 0;
+  /// Brings a member's object up to date.
+  virtual void Arrange(const Collider& member) = 0;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -16,7 +16,7 @@ class ContactListener {
 
 namespace Contacts {
 
-/// Tells the listeners what has changed since the last call.
+/// For the frame loop, in each physics step: tells the listeners what has changed.
 void Report();
 
 }  // namespace Contacts

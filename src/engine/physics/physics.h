@@ -24,7 +24,4 @@ inline constexpr LayerMask kDefaultMask = kAllLayers & ~MaskOf(kIgnoredLayer);
 /// The direction may have any length; a zero one hits nothing.
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kDefaultMask);
 
-/// For the frame loop: moves the falling bodies on and reports contacts.
-void Step(float seconds);
-
 }  // namespace Physics

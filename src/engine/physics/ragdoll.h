@@ -1,21 +1,35 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/simulation.h"
 #include "engine/scene/component.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 /// One part of a ragdoll, beside its collider: what a bullet that hit the collider learns of the
 /// body. Its object takes the pose of a bone.
 class RagdollPart : public Component {
  public:
-  COMPONENT_FIELDS(Component, bone)
+  COMPONENT_FIELDS(Component, bone, mass, middle, swing, twist, isHinge)
 
-  std::string bone;  ///< The name of an object beside or below the ragdoll's siblings.
+  std::string bone;  ///< The name of an object among the ragdoll's siblings or below them.
+
+  // These matter only in a collapse. The joint is with the part of the nearest bone above.
+
+  float mass = 5;        ///< Kilograms.
+  Vec3 middle{0};        ///< The Euler angles in the middle of the joint's range.
+  float swing = 30;      ///< Degrees from there.
+  float twist = 20;      ///< Degrees about the bone's y.
+  bool isHinge = false;  ///< It swings about x alone, as a knee does.
 };
 
-/// The hit parts of a figure, which can also let it collapse. While the pin weight is 1 they follow
-/// the bones of the sibling model and cost no simulation.
+/// The hit parts of a figure, which can also let it collapse. They are its children, each after the
+/// part that it hangs from; those without a layer take this object's.
+///
+/// While the pin weight is 1 they cost no simulation, and take their bones' poses only every few
+/// frames and whenever a ray comes near or a part's Collider::Shape is read.
 class Ragdoll : public ColliderGroup {
  public:
   COMPONENT_FIELDS(ColliderGroup, mappingWeight, pinWeight, muscleWeight)
@@ -24,13 +38,42 @@ class Ragdoll : public ColliderGroup {
   float pinWeight = 1;      ///< How firmly the parts are held where the animation has them.
   float muscleWeight = 1;   ///< How firmly the joints keep the animation's angles.
 
-  /// The dead state: limp for good, whatever the pin and muscle weights.
-  void Kill() { dead_ = true; }
+  /// The dead state: limp for good, whatever the pin and muscle weights. If the bones follow the
+  /// parts, their animator is switched off, so that the fallen pose outlasts this component.
+  void Kill();
   bool IsDead() const { return dead_; }
 
+  /// Whether its parts are being simulated. That ends when a dead body has come to rest.
+  bool IsFalling() const { return fall_.has_value(); }
+
   Solid Reach() override;
-  void Arrange() override;
+  void Arrange(const Collider& member) override;
+
+  void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
+  struct Limb {
+    Ref<RagdollPart> part;
+    Ref<Collider> collider;
+    Ref<SceneObject> bone;
+    int parent = -1;
+    Mat4 followed{0};    ///< The bone's matrix when the part last took its pose.
+    Placement animated;  ///< Where the animation wants it in this frame.
+  };
+
+  Ref<SceneObject> FindBone(const std::string& name) const;
+  int FindParentLimb(Ref<SceneObject> bone) const;
+  void MeasureReach();
+
+  void StartFall();
+  void HoldToAnimation();
+  void ShowFall();
+
+  std::vector<Limb> limbs_;
+  float reach_ = 0;        ///< From the first part to the farthest point of any, with room to move.
+  int framesToRefresh_ = 0;
   bool dead_ = false;
+  bool isLoose_ = false;   ///< The parts have left their bones.
+  std::optional<Simulation> fall_;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+#include <vector>
+
+class NavAgent;
+
+/// Where the agents stand in one frame, and how each should veer to keep out of the others.
+/// Nobody is ever pushed or held up: the game would take a still frame for arrival.
+class Crowd {
+ public:
+  struct Member {
+    Ref<NavAgent> agent;
+    Vec3 position{0};
+    float radius = 0;
+  };
+
+  void Add(const Member& member);
+  /// Call it once all have been added.
+  void Sort();
+
+  const std::vector<Member>& Members() const { return members_; }
+
+  /// From -1, hard left of the level direction `heading`, to 1, hard right.
+  float Swerve(const Member& walker, Vec3 heading) const;
+
+ private:
+  std::vector<Member> members_;  ///< By z, so that neighbours are found without trying all.
+  float largestRadius_ = 0;
+};

@@ -1,0 +1,166 @@
+#include "engine/physics/collider_index.h"
+
+#include "engine/core/clock.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// A figure may move this far before its place in the tree changes.
+constexpr float kSlack = 0.4f;  // metres
+/// Ground that has moved counts as terrain again after standing still for this long.
+constexpr double kSettlingTime = 0.5;  // seconds
+/// Nothing farther out than this is listed.
+constexpr float kWorldRadius = 1e6f;  // metres
+
+struct LeafVisitor : btDbvt::ICollide {
+  explicit LeafVisitor(const ColliderIndex::Visit& visit) : visit(visit) {}
+  using ICollide::Process;
+  void Process(const btDbvtNode* leaf) override { visit(*static_cast<Collider*>(leaf->data)); }
+
+  const ColliderIndex::Visit& visit;
+};
+
+btDbvtVolume VolumeOf(const Bounds& box) {
+  return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+}
+
+bool IsOn(const Component& component, LayerMask layers) {
+  return layers & MaskOf(component.Object()->layer);
+}
+
+bool Passes(const Ray& ray, float length, const Solid& sphere) {
+  const float nearest = std::clamp(glm::dot(sphere.centre - ray.origin, ray.direction), 0.f, length);
+  return LengthSquared(ray.At(nearest) - sphere.centre) <= sphere.radius * sphere.radius;
+}
+
+}  // namespace
+
+ColliderIndex::ColliderIndex() : tree_(std::make_unique<btDbvt>()) {}
+
+ColliderIndex& ColliderIndex::Get() {
+  static ColliderIndex index;
+  return index;
+}
+
+void ColliderIndex::Add(Collider& collider) {
+  collider.listing_.firstFrame = Clock::FrameNumber();
+  if (collider.isTrigger) triggers_.push_back(&collider);
+  Queue(collider);
+}
+
+void ColliderIndex::Remove(Collider& collider) {
+  if (collider.isTrigger) std::erase(triggers_, Ref<Collider>(&collider));
+  if (!collider.listing_.leaf) return;
+  SetTerrain(collider, false);
+  tree_->remove(std::exchange(collider.listing_.leaf, nullptr));
+}
+
+void ColliderIndex::Queue(Collider& collider) {
+  if (!std::exchange(collider.listing_.queued, true)) queue_.push_back(&collider);
+}
+
+void ColliderIndex::Along(const Ray& ray, float length, LayerMask layers, const Visit& visit) {
+  CatchUp();
+  const Visit visitOnLayers = [layers, &visit](Collider& collider) {
+    if (IsOn(collider, layers)) visit(collider);
+  };
+  LeafVisitor visitor(visitOnLayers);
+  btDbvt::rayTest(tree_->m_root, ToBullet(ray.origin), ToBullet(ray.At(length)), visitor);
+
+  if (layers == MaskOf(Physics::kGroundLayer)) return;  // No member of a group is ground.
+  for (ColliderGroup* group : groups_) {
+    if (!Passes(ray, length, group->Reach())) continue;
+    for (const Ref<Collider> member : group->Members()) {
+      if (member && member->IsRunning()) visitOnLayers(*member);
+    }
+  }
+}
+
+std::vector<Ref<Collider>> ColliderIndex::Within(const Bounds& box) {
+  std::vector<Ref<Collider>> found;
+  ForEachLeafWithin(box, [&](Collider& collider) { found.push_back(&collider); });
+  for (ColliderGroup* group : groups_) {
+    if (!Intersect(VolumeOf(box), VolumeOf(group->Reach().Extent()))) continue;
+    for (const Ref<Collider> member : group->Members()) {
+      if (member && member->IsRunning()) found.push_back(member);
+    }
+  }
+  return found;
+}
+
+std::vector<Solid> ColliderIndex::GroundWithin(const Bounds& box) {
+  std::vector<Solid> found;
+  ForEachLeafWithin(box, [&](Collider& collider) {
+    if (collider.IsGround()) found.push_back(collider.Shape());
+  });
+  return found;
+}
+
+std::vector<Solid> ColliderIndex::TerrainWithin(const Bounds& box) {
+  std::vector<Solid> found;
+  ForEachLeafWithin(box, [&](Collider& collider) {
+    if (collider.listing_.isTerrain) found.push_back(collider.Shape());
+  });
+  return found;
+}
+
+std::vector<Bounds> ColliderIndex::TakeTerrainChanges() {
+  CatchUp();
+  std::erase_if(moving_, [this](Ref<Collider> collider) {
+    if (!collider || !collider->listing_.leaf) return true;
+    if (Clock::GameTime() < collider->listing_.lastMoved + kSettlingTime) return false;
+    SetTerrain(*collider, collider->IsGround());
+    return true;
+  });
+  return std::exchange(terrainChanges_, {});
+}
+
+void ColliderIndex::CatchUp() {
+  for (const Ref<Collider> collider : queue_) {
+    if (!collider) continue;
+    collider->listing_.queued = false;
+    if (collider->IsRunning()) Place(*collider);
+  }
+  queue_.clear();
+}
+
+void ColliderIndex::Place(Collider& collider) {
+  Collider::Listing& listing = collider.listing_;
+  const Bounds extent = collider.Shape().Extent();
+  if (!(glm::length(extent.min) + glm::length(extent.max) < kWorldRadius)) return;
+  btDbvtVolume volume = VolumeOf(extent);
+
+  if (!listing.leaf) {
+    listing.leaf = tree_->insert(volume, &collider);
+    SetTerrain(collider, collider.IsGround());
+  } else if (!collider.IsGround()) {
+    SetTerrain(collider, false);
+    tree_->update(listing.leaf, volume, kSlack);
+  } else if (NotEqual(volume, listing.leaf->volume)) {
+    // A move in its first frame only puts it in its place.
+    const bool isPlacing = listing.firstFrame == Clock::FrameNumber();
+    if (listing.isTerrain && !isPlacing) moving_.push_back(&collider);
+    listing.lastMoved = Clock::GameTime();
+    SetTerrain(collider, false);
+    tree_->update(listing.leaf, volume);
+    SetTerrain(collider, isPlacing);
+  }
+}
+
+void ColliderIndex::SetTerrain(Collider& collider, bool isTerrain) {
+  if (std::exchange(collider.listing_.isTerrain, isTerrain) == isTerrain) return;
+  const btDbvtVolume& volume = collider.listing_.leaf->volume;
+  terrainChanges_.push_back({FromBullet(volume.Mins()), FromBullet(volume.Maxs())});
+}
+
+void ColliderIndex::ForEachLeafWithin(const Bounds& box, const Visit& visit) {
+  CatchUp();
+  LeafVisitor visitor(visit);
+  tree_->collideTV(tree_->m_root, VolumeOf(box), visitor);
+}

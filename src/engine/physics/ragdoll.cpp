@@ -1,0 +1,158 @@
+#include "engine/physics/ragdoll.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+/// A living figure's parts are never more frames behind their bones than this.
+constexpr int kRefreshFrames = 12;
+/// How much farther a figure may stretch within those frames than it last reached.
+constexpr float kStretch = 2;
+
+/// How firmly full muscles turn a limb in one step, against the pins' 1.
+constexpr float kMuscleFirmness = 0.5f;
+
+/// A hold that is only half given up would still feel rigid.
+float Firmness(float weight) {
+  weight = std::clamp(weight, 0.0f, 1.0f);
+  return weight * weight;
+}
+
+}  // namespace
+
+void Ragdoll::OnCreate() {
+  for (const Ref<SceneObject> child : Object()->Children()) {
+    if (child->layer == 0) child->layer = Object()->layer;
+    const Ref<RagdollPart> part = child->Get<RagdollPart>();
+    const Ref<Collider> collider = child->Get<Collider>();
+    if (!part || !collider) throw std::runtime_error(child->name + " is no part with a collider");
+    const Ref<SceneObject> bone = FindBone(part->bone);
+    limbs_.push_back({part, collider, bone, FindParentLimb(bone)});
+  }
+  static int created = 0;  // Figures that are made together take turns.
+  framesToRefresh_ = created++ % kRefreshFrames;
+}
+
+Ref<SceneObject> Ragdoll::FindBone(const std::string& name) const {
+  Ref<SceneObject> found;
+  for (const Ref<SceneObject> sibling : Object()->Parent()->Children()) {
+    if (sibling == Object()) continue;
+    sibling->ForEachInTree([&](SceneObject& object) {
+      if (!found && object.name == name) found = &object;
+    });
+  }
+  if (!found) throw std::runtime_error("there is no bone \"" + name + "\"");
+  return found;
+}
+
+int Ragdoll::FindParentLimb(Ref<SceneObject> bone) const {
+  for (Ref<SceneObject> above = bone; above; above = above->Parent()) {
+    const auto found = std::ranges::find(limbs_, above, &Limb::bone);
+    if (found != limbs_.end()) return static_cast<int>(found - limbs_.begin());
+  }
+  return -1;
+}
+
+Solid Ragdoll::Reach() {
+  if (limbs_.empty()) return {};
+  if (reach_ == 0) MeasureReach();
+  const Limb& first = limbs_.front();
+  return {.centre = (isLoose_ ? first.part->Object() : first.bone)->Position(), .radius = reach_};
+}
+
+void Ragdoll::MeasureReach() {
+  const Vec3 centre = limbs_.front().bone->Position();
+  reach_ = 0;
+  for (const Limb& limb : limbs_) {
+    const Solid& shape = limb.collider->Shape();
+    const float far = glm::distance(centre, shape.centre) + glm::length(shape.halfSize);
+    reach_ = std::max(reach_, (far + shape.radius) * kStretch);
+  }
+}
+
+void Ragdoll::Arrange(const Collider& member) {
+  const auto limb = std::ranges::find_if(
+      limbs_, [&](const Limb& each) { return each.collider.GetHandle() == member.GetHandle(); });
+  if (isLoose_ || limb == limbs_.end() || limb->bone->WorldMatrix() == limb->followed) return;
+  limb->followed = limb->bone->WorldMatrix();
+  SceneObject& object = *member.Object();
+  object.SetLocalScale(limb->bone->Scale() / glm::max(Object()->Scale(), 1e-6f));
+  Placement::Of(*limb->bone).ApplyTo(object);
+}
+
+void Ragdoll::Kill() {
+  dead_ = true;
+  if (limbs_.empty() || mappingWeight <= 0) return;
+  if (const auto animator = limbs_.front().bone->GetInParents<Animator>()) {
+    animator->SetEnabled(false);
+  }
+}
+
+void Ragdoll::OnLateUpdate() {
+  if (limbs_.empty()) return;
+  if (!dead_ && pinWeight >= 1) {
+    fall_.reset();
+    isLoose_ = false;
+  } else if (!isLoose_) {
+    StartFall();
+  }
+
+  if (fall_) {
+    for (Limb& limb : limbs_) limb.animated = Placement::Of(*limb.bone);
+    for (fall_->Pass(Clock::GameDelta()); fall_->IsBehind(); fall_->Step()) {
+      if (!dead_) HoldToAnimation();
+    }
+    ShowFall();
+    if (dead_ && fall_->IsOver()) fall_.reset();
+  } else if (!isLoose_ && --framesToRefresh_ < 0) {
+    framesToRefresh_ = kRefreshFrames - 1;
+    MeasureReach();
+  }
+}
+
+void Ragdoll::StartFall() {
+  MeasureReach();
+  isLoose_ = true;
+  fall_.emplace();
+  for (int i = 0; i < std::ssize(limbs_); ++i) {
+    Limb& limb = limbs_[i];
+    const RagdollPart& part = *limb.part;
+    fall_->AddBody(Placement::Of(*limb.bone), limb.collider->Shape(), part.mass);
+    if (limb.parent >= 0) {
+      fall_->Join(limb.parent, i, {FromEuler(part.middle), part.swing, part.twist, part.isHinge});
+    }
+    limb.followed = Mat4{0};
+  }
+}
+
+void Ragdoll::HoldToAnimation() {
+  for (int i = 0; i < std::ssize(limbs_); ++i) {
+    const Limb& limb = limbs_[i];
+    if (limb.parent >= 0) {
+      const Quat angle = glm::conjugate(limbs_[limb.parent].animated.rotation) * limb.animated.rotation;
+      fall_->Turn(i, fall_->Frame(limb.parent).rotation * angle,
+                  Firmness(muscleWeight) * kMuscleFirmness);
+    }
+    fall_->Turn(i, limb.animated.rotation, Firmness(pinWeight));
+    fall_->Pull(i, limb.animated.position, Firmness(pinWeight));
+  }
+}
+
+void Ragdoll::ShowFall() {
+  const float mapping = std::min(mappingWeight, 1.0f);
+  for (int i = 0; i < std::ssize(limbs_); ++i) {
+    const Limb& limb = limbs_[i];
+    const Placement shown = fall_->ShownFrame(i);
+    shown.ApplyTo(*limb.part->Object());
+    if (mapping <= 0) continue;
+    // Only the first bone is moved. The others just turn, so no limb can come apart.
+    if (limb.parent < 0) {
+      limb.bone->SetPosition(glm::mix(limb.animated.position, shown.position, mapping));
+    }
+    limb.bone->SetRotation(glm::slerp(limb.animated.rotation, shown.rotation, mapping));
+  }
+}

@@ -1,0 +1,212 @@
+#include "engine/physics/simulation.h"
+
+#include "engine/physics/bullet_shape.h"
+#include "engine/physics/collider_index.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace {
+
+/// More than the Earth's, or figures with such large heads would seem to float down.
+constexpr float kGravity = 14;  // metres a second, each second
+constexpr float kFriction = 0.85f;
+constexpr float kLinearDamping = 0.1f;
+constexpr float kAngularDamping = 0.9f;
+/// Bodies are harder to spin than their shapes say, which keeps a chain of them calm.
+constexpr float kInertiaFactor = 3;
+constexpr float kFastestPull = 6;   // metres a second
+constexpr float kFastestTurn = 15;  // radians a second
+constexpr int kSolverIterations = 12;
+constexpr int kContactPoolSize = 64;
+
+/// Ground is taken from this far around the first body, and again when that has gone half way.
+constexpr float kGroundReach = 5;  // metres
+
+constexpr float kStillSpeed = 0.12f;  // metres a second
+constexpr float kStillSpin = 0.6f;    // radians a second
+constexpr float kStillTime = 0.25f;   // seconds
+constexpr float kLongestRun = 4;      // seconds
+
+struct Body {
+  Body(const Solid& solid, float mass)
+      : shape(BulletShapeOf(solid)), body(mass, nullptr, shape.get(), Inertia(*shape, mass)) {
+    body.setCenterOfMassTransform(BulletPoseOf(solid));
+    body.setFriction(kFriction);
+  }
+
+  static btVector3 Inertia(const btConvexShape& shape, float mass) {
+    btVector3 inertia{0, 0, 0};
+    shape.calculateLocalInertia(mass * kInertiaFactor, inertia);
+    return inertia;
+  }
+
+  Placement Centre() const {
+    return {FromBullet(body.getCenterOfMassPosition()), FromBullet(body.getOrientation())};
+  }
+
+  std::unique_ptr<btConvexShape> shape;
+  btRigidBody body;
+  Placement frame;     ///< Relative to its centre.
+  Placement previous;  ///< Its frame before the last step, in the world.
+};
+
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+  return pools;
+}
+
+/// Contacts with a box as large as a street are imprecise, so only its near part is used.
+Solid CroppedAround(Solid solid, Vec3 point, float reach) {
+  if (!solid.IsBox()) return solid;
+  const Vec3 local = solid.ToLocal(point);
+  const Vec3 min = glm::clamp(local - reach, -solid.halfSize, solid.halfSize);
+  const Vec3 max = glm::clamp(local + reach, -solid.halfSize, solid.halfSize);
+  solid.centre += solid.rotation * ((min + max) * 0.5f);
+  solid.halfSize = (max - min) * 0.5f;
+  return solid;
+}
+
+Vec3 AtMost(Vec3 v, float length) { return v * (length / std::max(glm::length(v), length)); }
+
+/// The axis of a rotation, as long as its angle in radians, the short way round.
+Vec3 TurnVector(Quat turn) {
+  const Vec3 axis{turn.x, turn.y, turn.z};
+  const float angle = 2 * std::atan2(glm::length(axis), std::abs(turn.w));
+  return Normalized(axis) * std::copysign(angle, turn.w);
+}
+
+/// How many radians of a rotation are about its x axis.
+float AngleAboutX(Quat turn) { return TurnVector({turn.w, turn.x, 0, 0}).x; }
+
+}  // namespace
+
+struct Simulation::World {
+  // The world comes last, so that it goes first, while all that it points at still exists.
+  btDefaultCollisionConfiguration configuration{SmallPools()};
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  std::deque<Body> bodies;
+  std::deque<Body> ground;
+  std::optional<Vec3> groundCentre;
+  std::vector<std::unique_ptr<btTypedConstraint>> joints;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+Simulation::Simulation() : world_(std::make_unique<World>()) {
+  world_->dynamics.setGravity({0, -kGravity, 0});
+  world_->dynamics.setForceUpdateAllAabbs(false);
+  world_->dynamics.getSolverInfo().m_numIterations = kSolverIterations;
+}
+
+Simulation::~Simulation() {
+  for (const auto& joint : world_->joints) world_->dynamics.removeConstraint(joint.get());
+}
+
+void Simulation::AddBody(const Placement& frame, const Solid& shape, float mass) {
+  constexpr float kLightest = 0.01f;  // kilograms
+  Body& added = world_->bodies.emplace_back(shape, std::max(mass, kLightest));
+  added.frame = added.Centre().Inverse() * frame;
+  added.previous = frame;
+  added.body.setDamping(kLinearDamping, kAngularDamping);
+  added.body.setActivationState(DISABLE_DEACTIVATION);
+  world_->dynamics.addRigidBody(&added.body, btBroadphaseProxy::DefaultFilter,
+                                btBroadphaseProxy::StaticFilter);
+}
+
+void Simulation::Join(int parent, int child, const JointLimits& limits) {
+  Body& a = world_->bodies[parent];
+  Body& b = world_->bodies[child];
+  const Placement limb = Frame(child);
+  const Quat middle = Frame(parent).rotation * limits.middle;
+  const auto inBody = [&](const Body& body, Quat rotation) {
+    const Placement local = body.Centre().Inverse() * Placement{limb.position, rotation};
+    return ToBullet(local.position, glm::normalize(local.rotation));
+  };
+  const float swing = glm::radians(limits.swing);
+
+  if (limits.isHinge) {
+    // Bullet's hinges turn about z, and this one's angle is 0 in the present pose.
+    const Quat axes = limb.rotation * AroundAxis(kUp, 90);
+    const float bent = AngleAboutX(glm::conjugate(middle) * limb.rotation);
+    auto hinge = std::make_unique<btHingeConstraint>(a.body, b.body, inBody(a, axes),
+                                                     inBody(b, axes), true);
+    hinge->setLimit(std::min(-swing - bent, 0.0f), std::max(swing - bent, 0.0f));
+    world_->joints.push_back(std::move(hinge));
+  } else {
+    // Bullet's cones lie along x.
+    const Quat along = AroundAxis(kForward, 90);
+    const Quat turn = glm::conjugate(middle * along) * (limb.rotation * along);
+    const float cone = std::max(swing, std::acos(std::clamp((turn * kRight).x, -1.0f, 1.0f)));
+    auto ball = std::make_unique<btConeTwistConstraint>(a.body, b.body, inBody(a, middle * along),
+                                                        inBody(b, limb.rotation * along));
+    ball->setLimit(cone, cone, std::max(glm::radians(limits.twist), std::abs(AngleAboutX(turn))));
+    world_->joints.push_back(std::move(ball));
+  }
+  world_->dynamics.addConstraint(world_->joints.back().get());
+}
+
+void Simulation::Step() {
+  GatherGround();
+  for (Body& each : world_->bodies) each.previous = each.Centre() * each.frame;
+  world_->dynamics.stepSimulation(kStep, 0);
+
+  const bool isStill = std::ranges::all_of(world_->bodies, [](const Body& each) {
+    return each.body.getLinearVelocity().length() < kStillSpeed &&
+           each.body.getAngularVelocity().length() < kStillSpin;
+  });
+  stillSeconds_ = isStill ? stillSeconds_ + kStep : 0;
+  age_ += kStep;
+  lead_ += kStep;
+}
+
+void Simulation::Pull(int body, Vec3 target, float firmness) {
+  btRigidBody& pulled = world_->bodies[body].body;
+  const Vec3 wanted = AtMost((target - Frame(body).position) / kStep, kFastestPull);
+  pulled.setLinearVelocity(pulled.getLinearVelocity().lerp(ToBullet(wanted), firmness));
+}
+
+void Simulation::Turn(int body, Quat target, float firmness) {
+  btRigidBody& turned = world_->bodies[body].body;
+  const Vec3 wanted =
+      AtMost(TurnVector(target * glm::conjugate(Frame(body).rotation)) / kStep, kFastestTurn);
+  turned.setAngularVelocity(turned.getAngularVelocity().lerp(ToBullet(wanted), firmness));
+}
+
+Placement Simulation::Frame(int body) const {
+  return world_->bodies[body].Centre() * world_->bodies[body].frame;
+}
+
+Placement Simulation::ShownFrame(int body) const {
+  const Placement latest = Frame(body);
+  const Placement& previous = world_->bodies[body].previous;
+  const float back = lead_ / kStep;
+  return {glm::mix(latest.position, previous.position, back),
+          glm::slerp(latest.rotation, previous.rotation, back)};
+}
+
+bool Simulation::IsOver() const { return stillSeconds_ > kStillTime || age_ > kLongestRun; }
+
+void Simulation::GatherGround() {
+  World& world = *world_;
+  const Vec3 centre = Frame(0).position;
+  if (world.groundCentre && glm::distance(*world.groundCentre, centre) < kGroundReach / 2) return;
+  world.groundCentre = centre;
+
+  for (Body& each : world.ground) world.dynamics.removeRigidBody(&each.body);
+  world.ground.clear();
+  for (const Solid& solid :
+       ColliderIndex::Get().GroundWithin({centre - kGroundReach, centre + kGroundReach})) {
+    Body& added = world.ground.emplace_back(CroppedAround(solid, centre, kGroundReach), 0.0f);
+    world.dynamics.addRigidBody(&added.body, btBroadphaseProxy::StaticFilter,
+                                btBroadphaseProxy::DefaultFilter);
+  }
+}

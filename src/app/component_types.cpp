@@ -4,6 +4,10 @@
 #include "engine/animation/pose_library.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/camera_rig.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween_animation.h"
@@ -39,6 +43,8 @@ void RegisterEngineTypes() {
   AddComponentTypes<AudioListener, AudioSource>();
 
   // Physics and navigation.
+  AddComponentTypes<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody,
+                    Ragdoll, RagdollPart, NavAgent, CameraRig, InputSource>();
 
   // Animation.
   Resources::AddLoader<AnimationClip>(".clip.json");

@@ -3,6 +3,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/contacts.h"
 #include "engine/resources/asset_files.h"
 #include "engine/resources/resources.h"
 #include "engine/save/save.h"
@@ -31,12 +33,14 @@ void RunFrame(double realSeconds) {
   Input::Update();
   while (Clock::TakePhysicsStep()) {
     Lifecycle::Run(Phase::kPhysicsStep);
+    Contacts::Report();
   }
   Lifecycle::StartNewComponents();
   Lifecycle::Run(Phase::kUpdate);
   Tweens::Update();
   Routines::Update();
   Lifecycle::Run(Phase::kAnimate);
+  NavAgent::WalkAll();
   Lifecycle::Run(Phase::kLateUpdate);
   Lifecycle::EndFrame();
   LayoutGroup::UpdateAll();

@@ -35,7 +35,8 @@ bool IsOn(const Component& component, LayerMask layers) {
 }
 
 bool Passes(const Ray& ray, float length, const Solid& sphere) {
-  const float nearest = std::clamp(glm::dot(sphere.centre - ray.origin, ray.direction), 0.f, length);
+  const float nearest =
+      std::clamp(glm::dot(sphere.centre - ray.origin, ray.direction), 0.f, length);
   return LengthSquared(ray.At(nearest) - sphere.centre) <= sphere.radius * sphere.radius;
 }
 
@@ -105,7 +106,7 @@ std::vector<Solid> ColliderIndex::GroundWithin(const Bounds& box) {
 std::vector<Solid> ColliderIndex::TerrainWithin(const Bounds& box) {
   std::vector<Solid> found;
   ForEachLeafWithin(box, [&](Collider& collider) {
-    if (collider.listing_.isTerrain) found.push_back(collider.Shape());
+    if (collider.listing_.isTerrain && collider.IsGround()) found.push_back(collider.Shape());
   });
   return found;
 }

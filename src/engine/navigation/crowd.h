@@ -23,8 +23,9 @@ class Crowd {
 
   const std::vector<Member>& Members() const { return members_; }
 
-  /// From -1, hard left of the level direction `heading`, to 1, hard right.
-  float Swerve(const Member& walker, Vec3 heading) const;
+  /// The radians to the right of the level direction `heading` at which the walker has the most
+  /// room. That is always less than a right angle, and stays near `present` when in doubt.
+  float Swerve(const Member& walker, Vec3 heading, float present) const;
 
  private:
   std::vector<Member> members_;  ///< By z, so that neighbours are found without trying all.

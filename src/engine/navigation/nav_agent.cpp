@@ -4,7 +4,6 @@
 #include "engine/core/faults.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/physics/physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,18 +11,18 @@
 
 namespace {
 
-constexpr float kTurnRate = 12;   // per second
-constexpr float kSwerveRate = 8;  // per second
-/// Less than 1, so that no crowd ever stops an agent.
-constexpr float kMostSwerve = 0.9f;
+constexpr float kTurnRate = 12;        // per second
+constexpr float kSwerveRate = 8;       // per second
+constexpr float kLeastSwerve = 0.02f;  // radians
 /// Within this distance of its end it swerves ever less, so as not to circle it.
 constexpr float kHomeStretch = 0.6f;  // metres
 
 /// How fast it rises or drops to the ground, on top of its walking speed.
 constexpr float kClimbSpeed = 4;  // metres a second
-/// The ground is looked for this far above and below the route.
-constexpr float kGroundAbove = 0.5f;  // metres
-constexpr float kGroundBelow = 1;     // metres
+/// At its route's end, a move shorter than this is rounding and is not made.
+constexpr float kStandstill = 1e-3f;  // metres
+/// It does not turn for a step below this share of its speed, such as the very last.
+constexpr float kFacingShare = 0.1f;
 
 /// All that have been created, in that order.
 std::vector<Ref<NavAgent>> agents;
@@ -70,42 +69,28 @@ void NavAgent::Walk(const Crowd& crowd, float seconds) {
   const Vec3 from = object.Position();
   if (leftAt_ != from || route_.IsOutdated()) route_.Plan(from, *destination_);
   leftAt_ = from;
-
-  const Vec3 before = route_.Position();
   if (!route_.IsOver()) FollowRoute(crowd, seconds);
-  Vec3 step = route_.Position() - before;
-  step.y = 0;
-  const float height = NextHeight(from.y, seconds);
-  if (step == Vec3{0} && height == from.y) return;
 
-  object.SetPosition({route_.Position().x, height, route_.Position().z});
-  // A step too short to have a direction, such as the very last, turns nobody.
-  if (glm::length(step) > maxSpeed * seconds * 0.2f) {
-    const Quat facing = LookRotation(step / seconds);
-    object.SetRotation(glm::slerp(object.Rotation(), facing, EaseShare(kTurnRate, seconds)));
+  Vec3 to = route_.Position();
+  if (glm::distance(from, to) < kStandstill && route_.IsOver()) return;
+  const float climb = (kClimbSpeed + maxSpeed) * seconds;
+  to.y = std::clamp(to.y, from.y - climb, from.y + climb);
+  object.SetPosition(to);
+
+  const Vec3 velocity = Vec3{to.x - from.x, 0, to.z - from.z} / seconds;
+  if (glm::length(velocity) > maxSpeed * kFacingShare) {
+    object.SetRotation(
+        glm::slerp(object.Rotation(), LookRotation(velocity), EaseShare(kTurnRate, seconds)));
   }
   leftAt_ = object.Position();
 }
 
 void NavAgent::FollowRoute(const Crowd& crowd, float seconds) {
-  const float wanted = givesWay ? crowd.Swerve({this, *leftAt_, radius}, route_.Heading()) : 0;
-  swerve_ = glm::mix(swerve_, wanted * kMostSwerve, EaseShare(kSwerveRate, seconds));
+  const float wanted =
+      givesWay ? crowd.Swerve({this, *leftAt_, radius}, route_.Heading(), swerve_) : 0;
+  swerve_ = glm::mix(swerve_, wanted, EaseShare(kSwerveRate, seconds));
   const float swerve = swerve_ * std::min(route_.DistanceToEnd() / kHomeStretch, 1.0f);
-
   const float distance = maxSpeed * seconds;
-  route_.Advance(distance * std::sqrt(1 - swerve * swerve));
-  if (std::abs(swerve) > 0.01f) {
-    route_.Sidestep(glm::cross(kUp, route_.Heading()) * (distance * swerve));
-  }
-}
-
-float NavAgent::NextHeight(float height, float seconds) const {
-  constexpr float kOnGround = 1e-3f;  // metres
-  const Vec3 onRoute = route_.Position();
-  const Vec3 above{onRoute.x, std::max(height, onRoute.y) + kGroundAbove, onRoute.z};
-  const std::optional<RayHit> ground = Physics::Raycast(
-      {above, -kUp}, above.y - onRoute.y + kGroundBelow, MaskOf(Physics::kGroundLayer));
-  if (!ground || std::abs(ground->point.y - height) < kOnGround) return height;
-  const float most = (kClimbSpeed + maxSpeed) * seconds;
-  return std::clamp(ground->point.y, height - most, height + most);
+  route_.Advance(distance * std::cos(swerve),
+                 std::abs(swerve) < kLeastSwerve ? 0 : distance * std::sin(swerve));
 }

@@ -31,11 +31,10 @@ class NavAgent : public Component {
  private:
   void Walk(const Crowd& crowd, float seconds);
   void FollowRoute(const Crowd& crowd, float seconds);
-  float NextHeight(float height, float seconds) const;
 
   std::optional<Vec3> destination_;
   Route route_;
   /// Where it last left its object; nothing if the route is yet to be planned.
   std::optional<Vec3> leftAt_;
-  float swerve_ = 0;  ///< The share of its speed that goes to the right of its route.
+  float swerve_ = 0;  ///< Radians to the right of its route.
 };

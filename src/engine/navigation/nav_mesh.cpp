@@ -13,6 +13,12 @@ namespace {
 constexpr int kMostTiles = 1024;
 constexpr int kMostPolygonsInTile = 4096;
 constexpr int kMostSearchNodes = 2048;
+constexpr int kLongestPath = 256;  // polygons
+
+/// Corners lie on the mesh's very edge, so a straight way is tried without this much of its ends.
+constexpr float kTrim = 0.02f;  // metres
+/// How far the mesh may be above or below the ground.
+constexpr float kHeightError = 0.8f;  // metres
 
 /// How many tiles to each side of an agent are built ahead of need.
 constexpr int kPreparedRings = 3;
@@ -39,8 +45,10 @@ bool OverlapFromAbove(const Bounds& a, const Bounds& b) {
 }  // namespace
 
 NavMesh::NavMesh() {
-  const dtNavMeshParams params{{0, 0, 0}, Tile::kSize, Tile::kSize, kMostTiles, kMostPolygonsInTile};
-  if (dtStatusFailed(mesh_.init(&params)) || dtStatusFailed(query_.init(&mesh_, kMostSearchNodes))) {
+  const dtNavMeshParams params{
+      {0, 0, 0}, Tile::kSize, Tile::kSize, kMostTiles, kMostPolygonsInTile};
+  if (dtStatusFailed(mesh_.init(&params)) ||
+      dtStatusFailed(query_.init(&mesh_, kMostSearchNodes))) {
     throw std::bad_alloc();
   }
 }
@@ -104,7 +112,7 @@ bool NavMesh::Build(Tile tile) {
 void NavMesh::Drop(const Bounds& changed) {
   prepared_.clear();
   waiting_.clear();
-  ++version_;
+  lastLoss_ = ++version_;
   for (auto each = tiles_.begin(); each != tiles_.end();) {
     if (!OverlapFromAbove(each->first.Surroundings(), changed)) {
       ++each;
@@ -137,20 +145,49 @@ std::optional<MeshPoint> NavMesh::Nearest(Vec3 point, dtPolyRef from) {
   return nearest;
 }
 
-std::vector<dtPolyRef> NavMesh::FindPath(const MeshPoint& from, const MeshPoint& to) {
+std::vector<Vec3> NavMesh::FindWay(const MeshPoint& from, const MeshPoint& to) const {
+  if (IsOpen(from.position, to.position)) return {from.position, to.position};
+
   dtPolyRef path[kLongestPath];
+  int length = 0;
+  query_.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter_, path,
+                  &length, kLongestPath);
+  Vec3 corners[kLongestPath];
   int count = 0;
-  // Most ways are straight, which is quicker to see and which a search may miss by a kink.
+  query_.findStraightPath(&from.position.x, &to.position.x, path, length, &corners[0].x, nullptr,
+                          nullptr, &count, kLongestPath);
+  if (count == 0) return {from.position};
+  if (path[length - 1] == to.polygon) corners[count - 1] = to.position;
+
+  // The search goes by the middles of edges, and leaves kinks where tiles meet.
+  std::vector<Vec3> way{from.position};
+  for (int i = 1; i + 1 < count; ++i) {
+    if (!IsOpen(way.back(), corners[i + 1])) way.push_back(corners[i]);
+  }
+  way.push_back(corners[count - 1]);
+  return way;
+}
+
+bool NavMesh::IsOpen(Vec3 from, Vec3 to) const {
+  const Vec3 trim = Normalized(to - from) * kTrim;
+  from += trim;
+  to -= trim;
+  const Vec3 column{kTrim / 10, kHeightError, kTrim / 10};
+  dtPolyRef start = 0;
+  Vec3 onMesh{0};
+  query_.findNearestPoly(&from.x, &column.x, &filter_, &start, &onMesh.x);
+  if (!start || glm::any(glm::greaterThan(glm::abs(onMesh - from), column))) return false;
+
+  dtPolyRef path[kLongestPath];
+  int length = 0;
   float share = 0;
   Vec3 wallNormal{0};
-  query_.raycast(from.polygon, &from.position.x, &to.position.x, &filter_, &share, &wallNormal.x,
-                 path, &count, kLongestPath - 1);
-  if (share < 1 || count == 0 || path[count - 1] != to.polygon) {
-    query_.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter_, path,
-                    &count, kLongestPath - 1);
-  }
-  if (count == 0) return {from.polygon};
-  return {path, path + count};
+  query_.raycast(start, &from.x, &to.x, &filter_, &share, &wallNormal.x, path, &length,
+                 kLongestPath);
+  if (share < 1 || length == 0) return false;
+  // The ray is cast from above, so it may have ended on another floor.
+  query_.closestPointOnPoly(path[length - 1], &to.x, &onMesh.x, nullptr);
+  return glm::distance(onMesh, to) < kHeightError;
 }
 
 int& NavMesh::IslandOf(dtPolyRef polygon) {
@@ -180,7 +217,8 @@ void NavMesh::NumberIslands() {
       const dtMeshTile* tile = nullptr;
       const dtPoly* polygon = nullptr;
       mesh_.getTileAndPolyByRefUnsafe(ref, &tile, &polygon);
-      for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+      for (unsigned link = polygon->firstLink; link != DT_NULL_LINK;
+           link = tile->links[link].next) {
         open.push_back(tile->links[link].ref);
       }
     }

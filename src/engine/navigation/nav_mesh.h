@@ -35,18 +35,18 @@ class NavMesh {
 
   /// Goes up whenever a tile comes or goes.
   int Version() const { return version_; }
+  /// The version with which the terrain last changed.
+  int VersionOfLastLoss() const { return lastLoss_; }
 
   /// The point of the mesh nearest to `point`; with `from`, the nearest that can be walked to from
   /// that polygon.
   std::optional<MeshPoint> Nearest(Vec3 point, dtPolyRef from = 0);
 
-  /// The polygons that lead from one point to the other, or as far as one search gets.
-  std::vector<dtPolyRef> FindPath(const MeshPoint& from, const MeshPoint& to);
+  /// The corners of a way from one point to the other, both included. A very long one ends early.
+  std::vector<Vec3> FindWay(const MeshPoint& from, const MeshPoint& to) const;
 
-  dtNavMeshQuery* Query() { return &query_; }
-  const dtQueryFilter* Filter() const { return &filter_; }
-
-  static constexpr int kLongestPath = 256;  // polygons
+  /// Whether the straight way between two points lies on the mesh.
+  bool IsOpen(Vec3 from, Vec3 to) const;
 
  private:
   struct BuiltTile {
@@ -69,6 +69,7 @@ class NavMesh {
   dtNavMeshQuery query_;
   dtQueryFilter filter_;
   int version_ = 0;
+  int lastLoss_ = 0;
 
   std::set<Tile> prepared_;  ///< Those whose surroundings have been asked for.
   std::deque<Tile> waiting_;

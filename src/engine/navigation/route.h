@@ -2,54 +2,39 @@
 
 #include "engine/core/math.h"
 
-#include <memory>
-
-class dtPathCorridor;
+#include <vector>
 
 /// A walk from a point to a destination, or to the nearest place that can be reached. It leads
 /// straight onto the navigation mesh, across it, and at the end a short way off it again, so that
 /// it can begin and end close behind cover.
 class Route {
  public:
-  Route();
-  ~Route();
-
   /// Starts it anew. Without ground nearby it is over at once.
   void Plan(Vec3 from, Vec3 destination);
 
   /// Whether the mesh has changed so that it should be planned again.
-  bool IsOutdated();
+  bool IsOutdated() const;
 
-  /// Where the walker is. Its height is only roughly the ground's.
+  /// Where the walker is, on the ground.
   Vec3 Position() const { return position_; }
-  bool IsOver() const { return leg_ == Leg::kOver; }
+  bool IsOver() const { return next_ == corners_.size(); }
 
   /// The level direction in which it goes on.
-  Vec3 Heading() const { return heading_; }
+  Vec3 Heading() const;
   /// On the ground plane, as the crow flies.
   float DistanceToEnd() const;
 
-  void Advance(float distance);
-  /// Moves by `offset` as far as the mesh allows; not at all while off the mesh.
-  void Sidestep(Vec3 offset);
+  /// Goes on by `distance`, and then `aside` to the right if the way on from there is open.
+  void Advance(float distance, float aside);
 
  private:
-  enum class Leg { kOntoMesh, kAcrossMesh, kOffMesh, kOver };
-
   void PlanAcrossMesh();
+  Vec3 End() const { return corners_.empty() ? position_ : corners_.back(); }
 
-  /// Each of these goes at most `distance` along one leg, and returns what is left of that.
-  float WalkStraight(Vec3 target, float distance, Leg next);
-  float WalkToCorner(float distance);
-
-  void MoveOnMesh(Vec3 target);
-
-  std::unique_ptr<dtPathCorridor> corridor_;
-  Leg leg_ = Leg::kOver;
   Vec3 position_{0};
-  Vec3 heading_{0};
   Vec3 destination_{0};
-  Vec3 end_{0};              ///< The destination, or else where it stops short.
-  bool isCutShort_ = false;  ///< The corridor holds only the first part of a long way.
+  std::vector<Vec3> corners_;  ///< The first is where it comes onto the mesh.
+  size_t next_ = 0;
+  bool isCutShort_ = false;  ///< The corners are only the first part of a very long way.
   int meshVersion_ = 0;
 };

@@ -67,6 +67,13 @@ VisibleWidget Driver::Widget(std::string_view name, int number) {
                                        number == 1 ? "" : fmt::format(" number {}", number)));
 }
 
+VisibleWidget Driver::Widget(Ref<SceneObject> object) {
+  for (const VisibleWidget& widget : VisibleWidgets()) {
+    if (widget.object == object) return widget;
+  }
+  throw std::runtime_error(object->Path() + " is not visible");
+}
+
 std::optional<VisibleWidget> Driver::FindWidget(std::string_view name, int number) {
   for (const VisibleWidget& widget : VisibleWidgets()) {
     if (widget.name == name && --number == 0) return widget;

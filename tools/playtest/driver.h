@@ -33,9 +33,11 @@ class Driver {
   void TapAt(Vec2 position);
   /// Whatever covers the widget gets the tap.
   void Tap(std::string_view name, int number = 1) { TapAt(Widget(name, number).middle); }
+  void Tap(Ref<SceneObject> object) { TapAt(Widget(object).middle); }
 
   /// The visible widget so named, or a later one by `number`. Throws if there is none.
   static VisibleWidget Widget(std::string_view name, int number = 1);
+  static VisibleWidget Widget(Ref<SceneObject> object);
   static std::optional<VisibleWidget> FindWidget(std::string_view name, int number = 1);
   static bool IsVisible(std::string_view name) { return FindWidget(name).has_value(); }
   static std::string TextOf(std::string_view name, int number = 1) {

@@ -12,7 +12,8 @@ std::vector<VisibleWidget> VisibleWidgets() {
     if (shown.IsEmpty() && !place.clip.Contains(place.Bounds().Middle())) continue;
     const Ref<Label> label = place.Running<Label>();
     const bool readable = label && label->color.a * place.tint.a > 0;
-    widgets.push_back({place.object->name, shown.Middle(), readable ? label->PlainText() : ""});
+    widgets.push_back(
+        {place.object->name, shown.Middle(), readable ? label->PlainText() : "", place.object});
   }
   for (const DebugColumn::Row& row : DebugColumn::Rows()) {
     widgets.push_back({row.Name(), row.box.Middle(), row.label});

@@ -14,6 +14,8 @@ namespace {
 constexpr float kTurnRate = 12;        // per second
 constexpr float kSwerveRate = 8;       // per second
 constexpr float kLeastSwerve = 0.02f;  // radians
+/// It looks at the others once in so many frames.
+constexpr int kLookFrames = 4;
 /// Within this distance of its end it swerves ever less, so as not to circle it.
 constexpr float kHomeStretch = 0.6f;  // metres
 
@@ -31,7 +33,10 @@ float EaseShare(float rate, float seconds) { return 1 - std::exp(-rate * seconds
 
 }  // namespace
 
-void NavAgent::OnCreate() { agents.push_back(this); }
+void NavAgent::OnCreate() {
+  framesToLook_ = agents.size() % kLookFrames;  // They take turns.
+  agents.push_back(this);
+}
 
 void NavAgent::SetDestination(Vec3 destination) {
   if (!std::isfinite(LengthSquared(destination))) {
@@ -86,9 +91,12 @@ void NavAgent::Walk(const Crowd& crowd, float seconds) {
 }
 
 void NavAgent::FollowRoute(const Crowd& crowd, float seconds) {
-  const float wanted =
-      givesWay ? crowd.Swerve({this, *leftAt_, radius}, route_.Heading(), swerve_) : 0;
-  swerve_ = glm::mix(swerve_, wanted, EaseShare(kSwerveRate, seconds));
+  if (--framesToLook_ < 0) {
+    framesToLook_ = kLookFrames - 1;
+    wantedSwerve_ =
+        givesWay ? crowd.Swerve({this, *leftAt_, radius}, route_.Heading(), swerve_) : 0;
+  }
+  swerve_ = glm::mix(swerve_, wantedSwerve_, EaseShare(kSwerveRate, seconds));
   const float swerve = swerve_ * std::min(route_.DistanceToEnd() / kHomeStretch, 1.0f);
   const float distance = maxSpeed * seconds;
   route_.Advance(distance * std::cos(swerve),

@@ -37,4 +37,6 @@ class NavAgent : public Component {
   /// Where it last left its object; nothing if the route is yet to be planned.
   std::optional<Vec3> leftAt_;
   float swerve_ = 0;  ///< Radians to the right of its route.
+  float wantedSwerve_ = 0;
+  int framesToLook_ = 0;  ///< Until it next looks at the others.
 };

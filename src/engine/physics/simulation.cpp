@@ -22,14 +22,15 @@ constexpr float kAngularDamping = 0.9f;
 constexpr float kInertiaFactor = 3;
 constexpr float kFastestPull = 6;   // metres a second
 constexpr float kFastestTurn = 15;  // radians a second
-constexpr int kSolverIterations = 12;
+constexpr int kSolverIterations = 20;
 constexpr int kContactPoolSize = 64;
 
 /// Ground is taken from this far around the first body, and again when that has gone half way.
 constexpr float kGroundReach = 5;  // metres
 
-constexpr float kStillSpeed = 0.12f;  // metres a second
-constexpr float kStillSpin = 0.6f;    // radians a second
+/// These count as still for each second that it has run: a wedged body would creep for ever.
+constexpr float kStillSpeed = 0.15f;  // metres a second
+constexpr float kStillSpin = 0.8f;    // radians a second
 constexpr float kStillTime = 0.25f;   // seconds
 constexpr float kLongestRun = 4;      // seconds
 
@@ -105,6 +106,7 @@ Simulation::Simulation() : world_(std::make_unique<World>()) {
   world_->dynamics.setGravity({0, -kGravity, 0});
   world_->dynamics.setForceUpdateAllAabbs(false);
   world_->dynamics.getSolverInfo().m_numIterations = kSolverIterations;
+  world_->dynamics.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
 }
 
 Simulation::~Simulation() {
@@ -137,8 +139,8 @@ void Simulation::Join(int parent, int child, const JointLimits& limits) {
     // Bullet's hinges turn about z, and this one's angle is 0 in the present pose.
     const Quat axes = limb.rotation * AroundAxis(kUp, 90);
     const float bent = AngleAboutX(glm::conjugate(middle) * limb.rotation);
-    auto hinge = std::make_unique<btHingeConstraint>(a.body, b.body, inBody(a, axes),
-                                                     inBody(b, axes), true);
+    auto hinge =
+        std::make_unique<btHingeConstraint>(a.body, b.body, inBody(a, axes), inBody(b, axes), true);
     hinge->setLimit(std::min(-swing - bent, 0.0f), std::max(swing - bent, 0.0f));
     world_->joints.push_back(std::move(hinge));
   } else {
@@ -159,9 +161,9 @@ void Simulation::Step() {
   for (Body& each : world_->bodies) each.previous = each.Centre() * each.frame;
   world_->dynamics.stepSimulation(kStep, 0);
 
-  const bool isStill = std::ranges::all_of(world_->bodies, [](const Body& each) {
-    return each.body.getLinearVelocity().length() < kStillSpeed &&
-           each.body.getAngularVelocity().length() < kStillSpin;
+  const bool isStill = std::ranges::all_of(world_->bodies, [this](const Body& each) {
+    return each.body.getLinearVelocity().length() < kStillSpeed * age_ &&
+           each.body.getAngularVelocity().length() < kStillSpin * age_;
   });
   stillSeconds_ = isStill ? stillSeconds_ + kStep : 0;
   age_ += kStep;

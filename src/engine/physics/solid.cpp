@@ -98,6 +98,11 @@ std::optional<Chord> Solid::Cross(const Ray& ray) const {
 }
 
 std::optional<float> Solid::Entry(const Ray& ray) const {
+  // Most rays pass far from a figure's small parts, which is quick to see.
+  const float reach = halfSize.x + halfSize.y + halfSize.z + radius + kSurfaceThickness;
+  if (LengthSquared(glm::cross(centre - ray.origin, ray.direction)) > reach * reach) {
+    return std::nullopt;
+  }
   const std::optional<Chord> chord = Cross(ray);
   if (!chord || chord->enter <= 0) return std::nullopt;
   if (ClearanceOf(ray.origin).distance <= kSurfaceThickness) return std::nullopt;

@@ -1,0 +1,144 @@
+#include "engine/physics/ragdoll.h"
+
+#include "support/engine_test.h"
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/physics/physics.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A person without a mesh.
+struct Figure {
+  Ref<SceneObject> root;
+  Ref<Ragdoll> ragdoll = root->Child(0)->Get<Ragdoll>();
+  Ref<SceneObject> hips = root->Child(1)->Find("hips");
+  Ref<SceneObject> head = hips->Find("spine/chest/head");
+
+  std::vector<Vec3> BonePositions() const {
+    std::vector<Vec3> positions;
+    hips->ForEachInTree([&](SceneObject& bone) { positions.push_back(bone.Position()); });
+    return positions;
+  }
+};
+
+class RagdollTest : public EngineTest {
+ protected:
+  RagdollTest() { Spawn(R"({"position": [0, -0.5, 0], "BoxCollider": {"size": [400, 1, 400]}})"); }
+
+  Figure SpawnFigure(Vec3 position, const char* ragdoll = "ragdoll") {
+    const auto root = Spawn(fmt::format(R"({{"children": [{{"extends": "Characters/{}"}},
+        {{"extends": "Characters/skeleton", "Animator": {{}}}}]}})",
+                                        ragdoll));
+    root->SetPosition(position);
+    return {root};
+  }
+
+  /// As a death does it. Lean the root, since a figure that stands quite straight may stay so.
+  void Collapse(const Figure& figure) {
+    figure.ragdoll->mappingWeight = 1;
+    for (int frame = 29; frame >= 0; --frame) {
+      figure.ragdoll->pinWeight = figure.ragdoll->muscleWeight = frame / 30.0f;
+      RunFrames();
+    }
+    figure.ragdoll->Kill();
+  }
+
+  static std::string PartAt(Vec3 point, int layer = 9) {
+    const auto hit = Physics::Raycast({point - kForward * 30.0f, kForward}, 60, MaskOf(layer));
+    return hit ? hit->collider->Object()->name : "";
+  }
+};
+
+TEST_F(RagdollTest, ARayAtAMovingFiguresHeadHitsTheHeadInEveryFrame) {
+  const Figure figure = SpawnFigure(Vec3{0});
+  figure.root->SetLocalScale(Vec3{1.2f});
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames();
+    figure.root->SetPosition({frame * 0.1f, 0, 0});
+    figure.root->Child(1)->SetLocalPosition({0, frame % 2 * -2.0f, 0});
+    figure.hips->SetLocalEulerAngles({0, 0, frame % 3 * 40.0f});
+    if (frame % 10 == 0) {
+      figure.ragdoll->Object()->SetActive(false);
+      figure.ragdoll->Object()->SetActive(true);
+    }
+    ASSERT_EQ(PartAt(figure.head->LocalToWorld({0, 0.45, 0})), "rig:Head") << frame;
+    ASSERT_EQ(PartAt(figure.head->LocalToWorld({0, 0.5, 0})), "") << frame;
+    ASSERT_FALSE(figure.ragdoll->IsFalling());
+  }
+}
+
+TEST_F(RagdollTest, PartsTakeTheRagdollsLayerAndKeepNearTheirBonesUnasked) {
+  const Figure figure = SpawnFigure(Vec3{0}, "player_ragdoll");
+  RunSeconds(0.25);
+  EXPECT_THAT(figure.ragdoll->Object()->Find("rig:Head")->Position(),
+              IsNear(figure.head->Position()));
+  EXPECT_EQ(PartAt({0, 1.2, 0}, 11), "rig:Chest");
+  EXPECT_EQ(PartAt({0, 1.2, 0}, 9), "");
+}
+
+TEST_F(RagdollTest, APartWithoutItsBoneIsAFault) {
+  Spawn(R"({"children": [{"extends": "Characters/ragdoll"}]})");
+  RunFrames();
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no bone \"hips\"")));
+}
+
+TEST_F(RagdollTest, ABodyCollapsesComesToRestAndKeepsItsPose) {
+  Spawn(R"({"position": [0, 0.3, 0.7], "BoxCollider": {"size": [3, 0.6, 1]}})");
+  for (const float yaw : {0, 70, 180, 250}) {
+    SCOPED_TRACE(yaw);
+    const Figure figure = SpawnFigure(Vec3{0});
+    figure.root->SetEulerAngles({20, yaw, 0});
+    Collapse(figure);
+    EXPECT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 3));
+
+    EXPECT_LT(figure.head->Position().y, 1);
+    const std::vector<Vec3> fallen = figure.BonePositions();
+    for (const Vec3 bone : fallen) {
+      EXPECT_GT(bone.y, 0);
+      EXPECT_LT(glm::length(bone), 2);
+      EXPECT_FALSE(bone.y < 0.6 && std::abs(bone.x) < 1.5 && std::abs(bone.z - 0.7) < 0.5);
+    }
+    for (const Ref<RagdollPart> part : figure.root->GetAllInTree<RagdollPart>()) {
+      figure.hips->ForEachInTree([&](SceneObject& bone) {
+        if (bone.name != part->bone) return;
+        EXPECT_THAT(part->Object()->Position(), IsNear(bone.Position(), 0.03f)) << bone.name;
+        if (!part->isHinge) return;
+        const float bend =
+            glm::degrees(2 * std::asin(bone.LocalRotation().x)) * glm::sign(bone.LocalRotation().w);
+        EXPECT_NEAR(bend, part->middle.x, part->swing + 5) << bone.name;
+      });
+    }
+
+    EXPECT_FALSE(figure.root->GetInTree<Animator>()->IsEnabled());
+    figure.ragdoll->Object()->SetActive(false);
+    RunSeconds(0.5);
+    EXPECT_EQ(figure.BonePositions(), fallen);
+  }
+}
+
+TEST_F(RagdollTest, TheSameFallEndsTheSameAndIsSmoothInSlowMotion) {
+  std::vector<Vec3> ends[2];
+  for (std::vector<Vec3>& end : ends) {
+    const Figure figure = SpawnFigure({0, 6, 0});
+    Clock::SetTimeScale(1);
+    Collapse(figure);
+    for (const float scale : {0.1f, 0.0f}) {
+      Clock::SetTimeScale(scale);
+      for (int frame = 0; frame < 20; ++frame) {
+        const float before = figure.hips->Position().y;
+        RunFrames();
+        ASSERT_EQ(figure.hips->Position().y<before - 1e-4f, scale> 0);
+      }
+    }
+    Clock::SetTimeScale(1);
+    RunSeconds(4);
+    end = figure.BonePositions();
+    EXPECT_NEAR(figure.hips->Position().y, 0.25, 0.2);
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+}
+
+}  // namespace

@@ -92,7 +92,10 @@ TEST_F(RagdollTest, ABodyCollapsesComesToRestAndKeepsItsPose) {
     const Figure figure = SpawnFigure(Vec3{0});
     figure.root->SetEulerAngles({20, yaw, 0});
     Collapse(figure);
-    EXPECT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 3));
+    RunSeconds(2.5);
+    const Vec3 landed = figure.hips->Position();  // An arm may still dangle.
+    EXPECT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 1.5));
+    EXPECT_THAT(figure.hips->Position(), IsNear(landed, 0.05f));
 
     EXPECT_LT(figure.head->Position().y, 1);
     const std::vector<Vec3> fallen = figure.BonePositions();

@@ -1,5 +1,13 @@
 #include "app/component_types.h"
 
+#include "game/services/language_manager.h"
+#include "game/startup/ceshi.h"
+#include "game/startup/main_component.h"
+#include "game/view/camera_adaptation.h"
+#include "foundation/events/anim_notify.h"
+#include "foundation/events/contact_trigger_comp.h"
+#include "foundation/events/event_dispatcher.h"
+#include "foundation/pools/game_effect.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/pose_library.h"
 #include "engine/audio/audio_listener.h"
@@ -54,6 +62,8 @@ void RegisterEngineTypes() {
 
 void RegisterGameTypes() {
   // Foundation and services.
+  AddComponentTypes<GameEffect, ContactTriggerComp, EventDispatcherComponent, Orvane::AnimNotify>();
+  AddComponentTypes<Main, ceshi, CameraAdaptation, LanguageUi>();
 
   // Combat.
 

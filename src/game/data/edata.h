@@ -49,4 +49,7 @@ inline constexpr char yindao1[] = "yindao1";
 /// Bool, false: the player has followed the hint on firing.
 inline constexpr char yindao2[] = "yindao2";
 
+/// Int, 0: the player's random id.
+inline constexpr char jueseId[] = "jueseId";
+
 }  // namespace EDATA

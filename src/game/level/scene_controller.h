@@ -4,6 +4,7 @@
 #include "foundation/helpers/singleton.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
 
 #include <any>
 #include <string>
@@ -54,5 +55,6 @@ class SceneController : public Singleton<SceneController> {
   void OnLoadZidanOK(const std::string& path, Ref<EngineObject> obj, const std::any& parameter);
   void InputOnDrag(int) {}
 
-  bool isRecoiling_ = false;
+  int loadNumber_ = 0;  ///< Counts the calls of LoadScene. What an earlier one asked for is stale.
+  Tween kick_;
 };

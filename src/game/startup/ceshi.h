@@ -21,8 +21,6 @@ class ceshi : public Component {
 
   void DeclareFields(Fields& fields) override;
   void OnCreate() override;
-  /// Shows the debug panel, in debug builds.
-  void OnUpdate() override;
 
   /// The number for the next bullet.
   long zidanId() { return zidanId_++; }

@@ -45,6 +45,8 @@ class InputManager : public Singleton<InputManager> {
   Vec3 DragEulerAngles{0};             ///< What the drag has added since.
 
  private:
+  bool HandlesTouches() const;
+
   Vec2 lastPosition_{0};
   Tween cameraFieldOfViewTween_;
 };

@@ -31,6 +31,9 @@
     fields.Add(#__VA_ARGS__, __VA_ARGS__);      \
   }
 
+/// For a DeclareFields in a .cpp, where the header only forward-declares the fields' classes.
+#define ADD_FIELDS(fields, ...) fields.Add(#__VA_ARGS__, __VA_ARGS__)
+
 /// The fields of a plain struct.
 #define RECORD_FIELDS(...) \
   void DeclareFields(Fields& fields) { fields.Add(#__VA_ARGS__, __VA_ARGS__); }

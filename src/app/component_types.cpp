@@ -16,6 +16,15 @@
 #include "engine/physics/camera_rig.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/damage_number.h"
+#include "engine/render/effects/emitter_group.h"
+#include "engine/render/effects/fragment_pool.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween_animation.h"
@@ -40,6 +49,10 @@ void RegisterEngineTypes() {
   AddComponentTypes<TweenAnimation>();
 
   // Drawing.
+  Resources::AddLoader<Model>(".model.json");
+  Resources::AddLoader<Material>(".material.json");
+  AddComponentTypes<Camera, Light, Environment, Scenery, MeshRenderer, SkinnedMeshRenderer>();
+  AddComponentTypes<ParticleSystem, EmitterGroup, TrailRenderer, DamageNumber, FragmentBurst>();
 
   // Widgets.
   Resources::AddLoader<Sprite>(".svg");

@@ -4,3 +4,4 @@
 #include "playtest/arguments.h"
 
 bool ScriptCommand(Arguments& arguments);
+bool ViewCommand(Arguments& arguments);

@@ -14,6 +14,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"script", "[FILE]", ScriptCommand},
+    {"view", "PATH... [--out FILE.png] [--from X,Y,Z] [--angles PITCH,YAW] [--fov N] ...", ViewCommand},
 };
 
 void PrintUsage() {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/render/listed.h"
+#include "engine/render/viewpoint.h"
 
 /// Looks along its object's forward. Screen points are pixels from the bottom left.
 class Camera : public Listed<Camera> {
  public:
   COMPONENT_FIELDS(Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip,
-                   layers, hiddenLayers, onScreen)
+                   layers, hiddenLayers)
 
   float fieldOfView = 60;  ///< Vertical, in degrees.
   bool orthographic = false;
@@ -15,9 +16,8 @@ class Camera : public Listed<Camera> {
   float farClip = 600;
   std::vector<int> layers;        ///< The layers that it sees; none listed means all.
   std::vector<int> hiddenLayers;  ///< Those that it does not see.
-  bool onScreen = true;           ///< False for one that only Renderer::DrawInset looks through.
 
-  /// The running camera whose view fills the screen, if there is one.
+  /// The camera whose view fills the screen: the first that is running, if any is.
   static Ref<Camera> Main();
 
   LayerMask VisibleLayers() const;
@@ -31,10 +31,6 @@ class Camera : public Listed<Camera> {
   /// The same with x and y from 0 to 1 across the screen.
   Vec3 WorldToViewportPoint(Vec3 point) const;
 
-  /// Half the width and height of the view at `distance`, for a picture `aspect` times as wide as
-  /// it is high.
-  Vec2 HalfExtent(float distance, float aspect) const;
-
-  /// From the world to clip space.
-  Mat4 ViewProjection(float aspect) const;
+  /// Its view of the screen.
+  Viewpoint View() const;
 };

@@ -24,6 +24,6 @@ class MeshRenderer : public Listed<MeshRenderer>, public Appearance {
   COMPONENT_FIELDS(Component, model, shapes, material, colors, castsShadow)
 };
 
-/// Marks a tree whose mesh renderers mostly stand still, such as a map. They are merged once and
-/// drawn together; any of them may still be switched off, recoloured or moved.
-class Scenery : public Component {};
+/// Marks a tree whose mesh renderers mostly stand still, such as a map. They are merged when it
+/// is first drawn; any of them may still be switched off, recoloured or moved.
+class Scenery : public Listed<Scenery> {};

@@ -11,6 +11,7 @@
 /// A drawn frame in memory.
 struct Screenshot {
   int width = 0, height = 0;
+  DrawStats stats;
   std::vector<uint8_t> rgba;  ///< Rows from the top.
 
   /// Pixels from the top left.

@@ -27,15 +27,15 @@ class Renderer {
   ~Renderer();
 
   /// Draws the main camera's view and then the UI into `picture`, a rectangle of the bound
-  /// framebuffer as large as the Screen, and clears the rest. That framebuffer needs a depth buffer
-  /// and no multisampling.
+  /// framebuffer as large as the Screen, and clears the rest. That framebuffer must not be
+  /// multisampled. What is below a ModelPreview is no part of the camera's view.
   DrawStats Draw(PixelRect picture);
 
-  /// For the UI, while it is being drawn: draws the meshes below `root` over what is in `area` of
-  /// the bound framebuffer, in studio light and with no sky. It leaves depth test, culling,
-  /// blending and scissor off, and changes the viewport, the program, the vertex array and texture
-  /// unit 0.
-  void DrawInset(SceneObject& root, const Mat4& cameraToWorld, float fieldOfView, PixelRect area);
+  /// For the UI, while it is being drawn: draws the models below `root` over what is in `area`, in
+  /// studio light. It leaves the depth test, blending and the scissor off, and changes the viewport,
+  /// the program and the vertex array.
+  void DrawInset(const SceneObject& root, const Mat4& cameraToWorld, float fieldOfView,
+                 PixelRect area);
 
   /// How many buffers, textures, programs and so on exist now.
   static int GlObjectCount();

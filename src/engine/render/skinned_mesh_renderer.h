@@ -13,9 +13,6 @@ class SkinnedMeshRenderer : public Listed<SkinnedMeshRenderer>, public Appearanc
   /// For each of the mesh's bones, the matrix from the model to the world.
   void GetPose(std::vector<Mat4>& matrices) const;
 
-  /// A box in the world that holds the mesh in this pose.
-  Bounds PosedBounds(const std::vector<Mat4>& matrices) const;
-
  private:
   struct Joint {
     Ref<SceneObject> bone;

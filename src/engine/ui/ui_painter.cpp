@@ -1,6 +1,7 @@
 #include "engine/ui/ui_painter.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/effects/damage_number.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/debug_column.h"
@@ -47,6 +48,23 @@ void AddDebugButton(const DebugColumn::Row& row, Painters& painters) {
   painters.labels.Add(label, place);
 }
 
+void AddDamageNumber(const DamageNumber::Floating& number, Painters& painters) {
+  constexpr float kOutline = 0.09f, kShadow = 0.06f;  // ems
+  Label label;
+  label.text = std::to_string(number.value);
+  label.size = number.style->size;
+  label.shrink = false;
+  label.color = number.style->color.WithAlpha(number.opacity);
+  label.edgeColor = number.style->outline;
+  label.outline = label.size * kOutline;
+  label.shadow = label.size * kShadow;
+  const float scale = Canvas::PixelsPerUnit() * number.scale;
+  painters.labels.Add(label, {.origin = number.center,
+                              .right = {scale, 0},
+                              .up = {0, scale},
+                              .clip = {.max = Screen::Size()}});
+}
+
 /// `box` is in pixels of the picture.
 PixelRect InFramebuffer(const Box& box, PixelRect picture) {
   const glm::ivec2 min = glm::round(box.min), max = glm::round(box.max);
@@ -85,6 +103,9 @@ bool UiPainter::Prepare() {
     return image && painters->images.CoversScreen(*image, place);
   });
   const bool covered = cover != places.rend();
+  if (!covered) {
+    for (const auto& number : DamageNumber::Showing()) AddDamageNumber(number, *painters);
+  }
   for (auto place = covered ? cover.base() - 1 : places.begin(); place != places.end(); ++place) {
     parts_->Add(*place);
   }

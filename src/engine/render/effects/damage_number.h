@@ -6,12 +6,12 @@
 /// screen at any distance and zoom. The component is only a pattern, so a template's will do.
 class DamageNumber : public Component {
  public:
-  COMPONENT_FIELDS(Component, color, outline, height, rise, seconds)
+  COMPONENT_FIELDS(Component, color, outline, size, rise, seconds)
 
   Color color = kWhite;
   Color outline = kBlack;
-  float height = 0.03f;  ///< As a share of the screen's height.
-  float rise = 0.08f;    ///< Likewise.
+  float size = 44;  ///< Of an em, in canvas units.
+  float rise = 0.08f;    ///< As a share of the screen's height.
   float seconds = 0.8f;  ///< Of game time.
 
   /// Shows `value` at a point of the world.
@@ -19,11 +19,11 @@ class DamageNumber : public Component {
 
   struct Floating {
     Ref<const DamageNumber> style;
-    Vec3 position;
     int value;
-    double birth;  ///< Game time.
-    float drift;   ///< Sideways, from -1 to 1, so that a burst's numbers fan out.
+    Vec2 center;  ///< On the screen.
+    float scale;
+    float opacity;
   };
-  /// Those in the air, oldest first.
+  /// Those that the main camera sees, oldest first. The UI draws them, under its canvases.
   static std::vector<Floating> Showing();
 };

@@ -8,7 +8,7 @@ enum class ParticleFacing {
   kTumble,    ///< At random, and spinning.
   kCamera,    ///< Its top to the camera, and rolling.
   kVelocity,  ///< Its forward along its flight.
-  kEmitter,   ///< Like the emitter, rolled at random about its forward.
+  kEmitter,   ///< Its forward along `direction`, and rolling.
 };
 ENUM_NAMES(ParticleFacing, "tumble", "camera", "velocity", "emitter")
 
@@ -65,14 +65,14 @@ class ParticleSystem : public Listed<ParticleSystem> {
     Color tint;
     float glow;
   };
-  Look LookOf(int particle, Quat cameraRotation) const;
+  Look LookOf(int index, Quat cameraRotation) const;
 
  private:
   /// Its whole flight follows from these, so nothing is stepped.
   struct Particle {
     Vec3 origin;
     Quat rotation;  ///< The emitter's at its birth.
-    double birth;
+    float age;
     float life;
     uint32_t seed;
   };
@@ -80,8 +80,7 @@ class ParticleSystem : public Listed<ParticleSystem> {
   void Emit(int count);
 
   std::vector<Particle> particles_;
-  double clock_ = 0;
-  double playedAt_ = 0;
-  int64_t streamed_ = -1;  ///< Particles emitted at `rate` so far; -1 before the burst.
+  double playedFor_ = 0;
+  std::optional<double> streamed_;  ///< How many `rate` has given; nothing before the burst.
   bool emitting_ = false;
 };

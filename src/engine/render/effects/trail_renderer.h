@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/listed.h"
+#include "engine/render/model/mesh.h"
 
 /// A glowing ribbon along the way that its object has come, tapering to nothing.
 class TrailRenderer : public Listed<TrailRenderer> {
@@ -18,13 +19,13 @@ class TrailRenderer : public Listed<TrailRenderer> {
   void OnEnable() override;
   void OnLateUpdate() override;
 
+  /// In world space, with its face to `eye`.
+  Mesh Ribbon(Vec3 eye) const;
+
+ private:
   struct Point {
     Vec3 position;
     double time;
   };
-  /// Oldest first.
-  const std::vector<Point>& Points() const { return points_; }
-
- private:
-  std::vector<Point> points_;
+  std::vector<Point> points_;  ///< Oldest first.
 };

@@ -38,7 +38,8 @@ class Object {
 class Program {
  public:
   /// Throws if the asset, such as "shaders/sky", is missing or does not compile.
-  explicit Program(std::string_view path);
+  /// `variant` names one more macro to define.
+  explicit Program(std::string_view path, std::string_view variant = {});
 
   void Use() const;
 
@@ -51,6 +52,8 @@ class Program {
   void Set(const char* name, const Mat4& value) const;
 
  private:
+  GLint Find(const char* name) const;
+
   Object program_{Object::Kind::kProgram};
 };
 
@@ -67,7 +70,7 @@ class Geometry {
   /// The attributes take the locations 0, 1, ... in their order.
   Geometry(size_t vertexSize, std::initializer_list<Attribute> attributes);
 
-  void SetVertices(std::span<const std::byte> bytes);
+  void SetVertices(std::span<const std::byte> bytes, GLenum usage = GL_STREAM_DRAW);
   void SetIndices(std::span<const uint32_t> indices);
 
   /// Draws the triangles of `count` indices from `first` on, and counts them.

@@ -5,13 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 /// Three vertex numbers, clockwise as seen from the front.
 using Triangle = std::array<uint32_t, 3>;
 
-/// The ways in which a triangle is drawn. One may be both solid and a caster.
+/// The ways in which triangles are drawn.
 enum Pass { kSolidPass, kBlendedPass, kShadowPass, kPassCount };
 
 /// Triangles baked from shapes, with their colours still open to replacement.
@@ -20,8 +21,9 @@ struct Mesh {
     Vec3 position{0};
     Vec3 normal{0};
     float shade = 1;                  ///< Multiplies its colour.
+    float seat = 1;  ///< Multiplies it too, but is held to 1 pixel by pixel: dark near the ground.
     float fade = 0;                   ///< How far its colour is from the first paint to the second.
-    std::array<uint8_t, 2> paints{};  ///< Places in `palette`.
+    std::array<uint16_t, 2> paints{};  ///< Places in `palette`.
     uint8_t bone = 0;                 ///< Place in `bones`.
     bool addsLight = false;           ///< Blended by adding, not by covering.
   };
@@ -31,5 +33,19 @@ struct Mesh {
   Palette palette;                     ///< A colour that was given outright has no name.
   std::vector<std::string> bones{""};  ///< The first stands for no bone.
   Bounds bounds;                       ///< Of what is solid; of everything if nothing is.
-  Bounds reach;                        ///< Of everything.
+  std::vector<Bounds> boneBounds;  ///< Of all that follows each bone.
+
+  /// A box that holds everything once each bone's matrix has moved its part.
+  Bounds Reach(std::span<const Mat4> pose) const {
+    Bounds reach;
+    for (size_t i = 0; i < boneBounds.size(); ++i) {
+      reach.Add(boneBounds[i].Transformed(MatrixOf(pose, i)));
+    }
+    return reach;
+  }
+
+  /// A pose of a single matrix moves the whole mesh.
+  static const Mat4& MatrixOf(std::span<const Mat4> pose, size_t bone) {
+    return pose[bone < pose.size() ? bone : 0];
+  }
 };

@@ -1,0 +1,69 @@
+// Every 3D surface. Light is worked out at the vertices, once for sun and once for shade, which
+// leaves a pixel only the choice between the two. SHADOWED adds the shadow maps.
+#ifdef VERTEX
+#define PASSED out
+#else
+#define PASSED in
+#endif
+
+PASSED vec4 inSun;      // Multiplied by its alpha.
+PASSED vec2 depthAndSeat;
+#ifdef SHADOWED
+PASSED vec3 inShade;
+PASSED vec3 onNearMap;
+PASSED vec3 onFarMap;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec4 positionAndSeat;
+layout(location = 1) in vec4 normalAndGlow;
+layout(location = 2) in vec4 color;
+
+uniform mat4 viewProjection, toNearMap, toFarMap;
+uniform vec4 depthPlane;
+uniform vec3 towardsSun, sunLight, skyLight, groundLight;
+
+// Walls in shade are told apart by a little light from the camera's side.
+const float kFill = 0.2;
+
+vec3 Lit(vec3 light) { return color.rgb * mix(sqrt(light), vec3(1.0), normalAndGlow.w); }
+
+void main() {
+  vec4 position = vec4(positionAndSeat.xyz, 1.0);
+  vec3 normal = normalAndGlow.xyz;
+  vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * normal.y) *
+                 (1.0 - kFill * dot(normal.xz, depthPlane.xz));
+  inSun = vec4(Lit(ambient + sunLight * max(dot(normal, towardsSun), 0.0)), color.a);
+  depthAndSeat = vec2(dot(depthPlane, position), mix(positionAndSeat.w, 1.0, normalAndGlow.w));
+#ifdef SHADOWED
+  inShade = Lit(ambient);
+  onNearMap = (toNearMap * position).xyz;
+  onFarMap = (toFarMap * position).xyz;
+#endif
+  gl_Position = viewProjection * position;
+}
+
+#else
+uniform vec3 hazeColor;
+uniform vec2 hazeRamp;
+#ifdef SHADOWED
+uniform highp sampler2DShadow maps;
+uniform vec2 mapEnds;
+#endif
+out vec4 pixel;
+
+// Shadows fade out over the last eighth of their distance.
+const float kFadeRate = 8.0;
+
+void main() {
+  float depth = depthAndSeat.x;
+  vec3 surface = inSun.rgb;
+#ifdef SHADOWED
+  float sun = texture(maps, depth < mapEnds.x ? onNearMap : onFarMap);
+  float shade = (1.0 - sun) * clamp(kFadeRate - depth * (kFadeRate / mapEnds.y), 0.0, 1.0);
+  surface = mix(surface, inShade, shade);
+#endif
+  float haze = clamp(depth * hazeRamp.x + hazeRamp.y, 0.0, 1.0);
+  pixel = vec4(mix(surface * min(depthAndSeat.y, 1.0), hazeColor * inSun.a, haze), inSun.a);
+}
+#endif

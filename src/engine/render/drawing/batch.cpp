@@ -1,0 +1,130 @@
+#include "engine/render/drawing/batch.h"
+
+#include "engine/render/surface_transform.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kFacesInAPatch = 48;
+
+/// A paint as it is mixed between vertices.
+struct Mixed {
+  Vec4 color;
+  float glow;
+};
+
+Mixed Resolve(const Palette::Entry& entry, const Coloring& coloring) {
+  const Pigment* paint = nullptr;
+  for (const Palette* palette : coloring.replacements) {
+    if (palette && !paint) paint = palette->Find(entry.name);
+  }
+  if (!paint) paint = &entry.paint;
+  const Color color = paint->color * coloring.tint;
+  return {{color.r, color.g, color.b, color.a}, paint->glows ? 1 : coloring.glow};
+}
+
+/// Not a number comes out as `least`.
+float Within(float value, float least, float most) { return std::min(most, std::max(least, value)); }
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(Within(value, 0, 1) * 255 + 0.5f); }
+int8_t ToSignedByte(float value) { return static_cast<int8_t>(Within(value, -1, 1) * 127); }
+
+}  // namespace
+
+Batch::Batch()
+    : geometry_(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
+                                 {4, GL_BYTE, offsetof(Vertex, normal)},
+                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {}
+
+void Batch::Clear() {
+  vertices_.clear();
+  faces_.clear();
+  for (std::vector<Patch>& patches : patches_) patches.clear();
+  shown_.clear();
+}
+
+size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  const bool mirrored = SurfaceTransform(pose.front()).Mirrors();
+  AddVertices(mesh, pose, coloring);
+  for (const Pass pass : {kSolidPass, kBlendedPass, kShadowPass}) {
+    if (pass != kShadowPass || coloring.castsShadow) {
+      AddFaces(pass, mesh.triangles[pass], base, mirrored);
+    }
+  }
+  shown_.push_back(true);
+  return shown_.size() - 1;
+}
+
+void Batch::AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
+  std::vector<Mixed> paints;
+  paints.reserve(mesh.palette.entries.size());
+  for (const Palette::Entry& entry : mesh.palette.entries) paints.push_back(Resolve(entry, coloring));
+
+  uint8_t bone = 0;
+  SurfaceTransform transform(pose.front());
+  for (const Mesh::Vertex& vertex : mesh.vertices) {
+    if (vertex.bone != bone) transform = SurfaceTransform(Mesh::MatrixOf(pose, bone = vertex.bone));
+    const Mixed &first = paints[vertex.paints[0]], &second = paints[vertex.paints[1]];
+    const Vec4 color = glm::mix(first.color, second.color, vertex.fade);
+    const Vec3 rgb = Vec3{color} * (vertex.shade * color.a);
+    const float glow = vertex.addsLight ? 1 : glm::mix(first.glow, second.glow, vertex.fade);
+    const Vec3 normal = transform.Normal(vertex.normal);
+    vertices_.push_back(
+        {transform.Point(vertex.position),
+         vertex.seat,
+         {ToSignedByte(normal.x), ToSignedByte(normal.y), ToSignedByte(normal.z), ToSignedByte(glow)},
+         {ToByte(rgb.r), ToByte(rgb.g), ToByte(rgb.b), ToByte(vertex.addsLight ? 0 : color.a)}});
+  }
+}
+
+void Batch::AddFaces(Pass pass, std::span<const Triangle> triangles, uint32_t base, bool mirrored) {
+  while (!triangles.empty()) {
+    const size_t count = std::min(triangles.size(), kFacesInAPatch);
+    Patch patch{.item = static_cast<uint32_t>(shown_.size()),
+                .first = static_cast<uint32_t>(faces_.size()),
+                .count = static_cast<uint32_t>(count)};
+    for (Triangle corners : triangles.first(count)) {
+      for (uint32_t& corner : corners) {
+        corner += base;
+        patch.bounds.Add(vertices_[corner].position);
+      }
+      if (mirrored) std::swap(corners[1], corners[2]);
+      const Vec3 a = vertices_[corners[0]].position;
+      const Vec3 normal =
+          glm::cross(vertices_[corners[1]].position - a, vertices_[corners[2]].position - a);
+      faces_.push_back({{normal, -glm::dot(normal, a)}, corners});
+    }
+    patches_[pass].push_back(patch);
+    triangles = triangles.subspan(count);
+  }
+}
+
+void Batch::Upload(GLenum usage) { geometry_.SetVertices(std::as_bytes(std::span{vertices_}), usage); }
+
+void Batch::Draw(Pass pass, const Sight& sight) {
+  seen_.clear();
+  size_t mostFaces = 0;
+  for (const Patch& patch : patches_[pass]) {
+    if (!shown_[patch.item] || !sight.Sees(patch.bounds)) continue;
+    // Large patches, such as the ground, lie behind the most. What is blended goes far to near.
+    const float depth = sight.DepthOf(patch.bounds.Center()) + glm::length(patch.bounds.Size()) / 2;
+    seen_.emplace_back(pass == kBlendedPass ? -depth : depth, &patch);
+    mostFaces += patch.count;
+  }
+  if (seen_.empty()) return;
+  if (pass != kShadowPass) std::ranges::sort(seen_);
+
+  if (indices_.size() < 3 * mostFaces) indices_.resize(3 * mostFaces);
+  size_t count = 0;
+  for (const auto& [depth, patch] : seen_) {
+    for (const Face& face : std::span{faces_}.subspan(patch->first, patch->count)) {
+      // Written either way, since a branch on so even a chance would be slower.
+      std::ranges::copy(face.corners, &indices_[count]);
+      count += sight.Faces(face.plane) ? 3 : 0;
+    }
+  }
+  geometry_.SetIndices(std::span{indices_}.first(count));
+  geometry_.Draw(0, count);
+}

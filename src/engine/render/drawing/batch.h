@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/drawing/sight.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/model/mesh.h"
+
+#include <span>
+#include <vector>
+
+/// How one showing of a mesh is coloured.
+struct Coloring {
+  std::array<const Palette*, 2> replacements{};  ///< The first that has a name wins.
+  Color tint = kWhite;
+  float glow = 0;  ///< At 1 nothing needs light.
+  bool castsShadow = true;
+};
+
+/// Any number of meshes merged in world space, so that each pass over them is one draw.
+///
+/// Only the triangles that can be seen reach the driver, nearest first: choosing them here costs a
+/// small part of what a software driver takes to reject them, and phones gain by the few draws.
+class Batch {
+ public:
+  Batch();
+
+  void Clear();
+
+  /// `pose` holds a matrix for each bone, or one for all. Returns the number of the new item.
+  size_t Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring);
+
+  void SetShown(size_t item, bool shown) { shown_[item] = shown; }
+
+  /// Call it between adding and drawing. `usage` is GL's hint for how long they will stay.
+  void Upload(GLenum usage);
+
+  /// With the program in use.
+  void Draw(Pass pass, const Sight& sight);
+
+ private:
+  struct Vertex {
+    Vec3 position;
+    float seat;
+    std::array<int8_t, 4> normal;  ///< The last is its glow.
+    std::array<uint8_t, 4> color;  ///< Multiplied by its alpha, which is 0 for added light.
+  };
+  struct Face {
+    Vec4 plane;
+    Triangle corners;
+  };
+  /// A short run of faces, which in a model are neighbours. It is seen or left out as one.
+  struct Patch {
+    Bounds bounds;
+    uint32_t item, first, count;
+  };
+
+  void AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring);
+  void AddFaces(Pass pass, std::span<const Triangle> triangles, uint32_t base, bool mirrored);
+
+  std::vector<Vertex> vertices_;
+  std::vector<Face> faces_;
+  std::array<std::vector<Patch>, kPassCount> patches_;
+  std::vector<bool> shown_;  ///< For each item.
+  Gl::Geometry geometry_;
+
+  // Kept only for their memory.
+  std::vector<std::pair<float, const Patch*>> seen_;
+  std::vector<uint32_t> indices_;
+};

@@ -1,0 +1,83 @@
+#include "engine/render/drawing/movers.h"
+
+#include "engine/render/effects/fragment_pool.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/model_preview.h"
+
+#include <algorithm>
+
+namespace {
+
+void GetPose(const MeshRenderer& renderer, std::vector<Mat4>& pose) {
+  pose.assign(1, renderer.Object()->WorldMatrix());
+}
+
+void GetPose(const SkinnedMeshRenderer& renderer, std::vector<Mat4>& pose) { renderer.GetPose(pose); }
+
+bool IsInMainView(const Component& component, const MoverFilter& filter) {
+  const Ref<SceneObject> object = component.Object();
+  return (filter.layers & MaskOf(object->layer)) && !object->GetInParents<ModelPreview>();
+}
+
+template <class MeshHolder>
+void AddRenderer(const MeshHolder& renderer, const MoverFilter& filter, std::vector<Mat4>& pose,
+                 Batch& batch) {
+  const Mesh* mesh = renderer.GetMesh();
+  if (!mesh) return;
+  GetPose(renderer, pose);
+  const Bounds reach = mesh->Reach(pose);
+  const auto sees = [&](const Sight& sight) { return sight.Sees(reach); };
+  if (!sees(filter.camera) && std::ranges::none_of(filter.sun, sees)) return;
+  if (IsInMainView(renderer, filter)) batch.Add(*mesh, pose, ColoringOf(renderer));
+}
+
+/// A particle or a piece of debris. It casts no shadow.
+void AddSpeck(const Model& model, const Mat4& matrix, Color tint, float glow, const Sight& camera,
+              Batch& batch) {
+  if (!camera.Sees(model.mesh.Reach({&matrix, 1}))) return;
+  batch.Add(model.mesh, {&matrix, 1}, {.tint = tint, .glow = glow, .castsShadow = false});
+}
+
+template <class MeshHolder>
+void AddRunning(const SceneObject& root, const Mat4& matrix, Batch& batch) {
+  std::vector<Mat4> pose;
+  for (const Ref<MeshHolder> renderer : root.GetAllInTree<MeshHolder>()) {
+    if (!renderer->IsRunning() || !renderer->GetMesh()) continue;
+    GetPose(*renderer, pose);
+    for (Mat4& bone : pose) bone = matrix * bone;
+    batch.Add(*renderer->GetMesh(), pose, ColoringOf(*renderer));
+  }
+}
+
+}  // namespace
+
+void AddMovers(const MoverFilter& filter, Batch& batch) {
+  std::vector<Mat4> pose;
+  for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+    if (!filter.scenery.Holds(*renderer)) AddRenderer(*renderer, filter, pose, batch);
+  }
+  for (const SkinnedMeshRenderer* renderer : SkinnedMeshRenderer::Running()) {
+    AddRenderer(*renderer, filter, pose, batch);
+  }
+  for (const ParticleSystem* system : ParticleSystem::Running()) {
+    if (system->ParticleCount() == 0 || !system->model || !IsInMainView(*system, filter)) continue;
+    for (int i = 0; i < system->ParticleCount(); ++i) {
+      const ParticleSystem::Look look = system->LookOf(i, filter.view.rotation);
+      AddSpeck(*system->model, look.matrix, look.tint, look.glow, filter.camera, batch);
+    }
+  }
+  for (const FragmentPool::Piece& piece : FragmentPool::Showing()) {
+    AddSpeck(*piece.model, piece.matrix, piece.tint, 0, filter.camera, batch);
+  }
+  for (const TrailRenderer* trail : TrailRenderer::Running()) {
+    if (!IsInMainView(*trail, filter)) continue;
+    batch.Add(trail->Ribbon(filter.view.position), std::array{Mat4{1}}, {});
+  }
+}
+
+void AddTree(const SceneObject& root, const Mat4& matrix, Batch& batch) {
+  AddRunning<MeshRenderer>(root, matrix, batch);
+  AddRunning<SkinnedMeshRenderer>(root, matrix, batch);
+}

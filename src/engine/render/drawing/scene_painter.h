@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/drawing/merged_scenery.h"
+#include "engine/render/drawing/shadow_map.h"
+#include "engine/render/environment.h"
+#include "engine/render/gl/target.h"
+
+/// Draws the 3D part of a frame. It leaves the depth test, blending and the scissor off.
+class ScenePainter {
+ public:
+  explicit ScenePainter(int shadowMapSize) : shadows_(shadowMapSize) {}
+
+  /// Over all of `target`, which has the Screen's size.
+  void DrawView(const Camera& camera, const Gl::Target& target);
+
+  /// See Renderer::DrawInset.
+  void DrawInset(const SceneObject& root, const Mat4& cameraToWorld, float fieldOfView,
+                 PixelRect area);
+
+ private:
+  void DrawWorld(Pass pass, const Sight& sight);
+
+  Gl::Program shadowed_{"shaders/surface", "SHADOWED"};
+  Gl::Program unshadowed_{"shaders/surface"};
+  ShadowMap shadows_;
+  MergedScenery scenery_;
+  Batch movers_;
+  Batch sky_;
+  Environment clearDay_;  ///< For a scene that has none.
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/bounds.h"
+#include "engine/render/viewpoint.h"
+
+#include <glm/matrix.hpp>
+
+#include <array>
+
+/// What a camera or the sun can see, for leaving out the rest.
+class Sight {
+ public:
+  /// `pixels` is the height of the picture; a thing that covers about one is not seen.
+  Sight(const Viewpoint& view, int pixels)
+      : viewProjection_(view.ViewProjection()),
+        eye_(view.orthographic ? Vec4{-view.Forward(), 0} : Vec4{view.position, 1}),
+        depth_(view.Forward(), -glm::dot(view.Forward(), view.position)),
+        pixel_(2 * view.HalfExtent(1).y / static_cast<float>(pixels)) {
+    const Mat4 rows = glm::transpose(viewProjection_);
+    for (int i = 0; i < 3; ++i) {
+      sides_[2 * i] = rows[3] + rows[i];
+      sides_[2 * i + 1] = rows[3] - rows[i];
+    }
+  }
+
+  const Mat4& ViewProjection() const { return viewProjection_; }
+
+  /// How far in front of it a point is.
+  float DepthOf(Vec3 point) const { return glm::dot(depth_, Vec4{point, 1}); }
+
+  bool Sees(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return false;
+    const Vec4 center{bounds.Center(), 1};
+    const Vec3 half = bounds.max - Vec3{center};
+    for (const Vec4& side : sides_) {
+      if (!(glm::dot(side, center) + glm::dot(glm::abs(Vec3{side}), half) >= 0)) return false;
+    }
+    return 2 * glm::length(half) >= pixel_ * (eye_.w == 0 ? 1 : DepthOf(center));
+  }
+
+  /// Whether it is on the front side of a plane.
+  bool Faces(Vec4 plane) const { return glm::dot(plane, eye_) > 0; }
+
+ private:
+  Mat4 viewProjection_;
+  std::array<Vec4, 6> sides_;
+  Vec4 eye_;    ///< A point, or with w = 0 the direction towards a distant one.
+  Vec4 depth_;  ///< The plane through it.
+  float pixel_;  ///< Metres, at a depth of 1.
+};

@@ -1,0 +1,22 @@
+#include "engine/render/viewpoint.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+Vec2 Viewpoint::HalfExtent(float depth) const {
+  const float height =
+      orthographic ? orthographicSize : depth * glm::tan(glm::radians(fieldOfView) / 2);
+  return {height * aspect, height};
+}
+
+Vec3 Viewpoint::PointAt(Vec2 place, float depth) const {
+  return position + rotation * Vec3{place * HalfExtent(depth), depth};
+}
+
+Mat4 Viewpoint::ViewProjection() const {
+  const Vec2 half = HalfExtent(nearClip);
+  const Mat4 projection =
+      orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                   : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+  return projection * glm::inverse(Compose(position, rotation, Vec3{1}));
+}

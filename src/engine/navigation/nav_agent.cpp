@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/faults.h"
+#include "engine/core/smoothing.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh.h"
 
@@ -28,8 +29,6 @@ constexpr float kFacingShare = 0.1f;
 
 /// All that have been created, in that order.
 std::vector<Ref<NavAgent>> agents;
-
-float EaseShare(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
 }  // namespace
 
@@ -98,7 +97,5 @@ void NavAgent::FollowRoute(const Crowd& crowd, float seconds) {
   }
   swerve_ = glm::mix(swerve_, wantedSwerve_, EaseShare(kSwerveRate, seconds));
   const float swerve = swerve_ * std::min(route_.DistanceToEnd() / kHomeStretch, 1.0f);
-  const float distance = maxSpeed * seconds;
-  route_.Advance(distance * std::cos(swerve),
-                 std::abs(swerve) < kLeastSwerve ? 0 : distance * std::sin(swerve));
+  route_.Advance(maxSpeed * seconds, std::abs(swerve) < kLeastSwerve ? 0 : swerve);
 }

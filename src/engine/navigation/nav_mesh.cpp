@@ -27,7 +27,7 @@ constexpr float kRequiredMargin = 3;    // metres
 constexpr float kRequiredLength = 120;  // metres
 
 /// The nearest point is looked for within each of these distances in turn.
-constexpr float kSearchRadii[] = {0.5f, 3, 12, 60};  // metres
+constexpr float kSearchRadii[] = {0.5f, 3, 10, 24, 60};  // metres
 
 struct PolygonVisitor : dtPolyQuery {
   explicit PolygonVisitor(std::function<void(dtPolyRef)> visit) : visit(std::move(visit)) {}

@@ -3,7 +3,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,7 +81,14 @@ Vec3 Route::Heading() const {
 
 float Route::DistanceToEnd() const { return glm::length(Level(End() - position_)); }
 
-void Route::Advance(float distance, float aside) {
+void Route::Advance(float distance, float swerve) {
+  if (swerve != 0 && next_ > 0 && !IsOver()) {
+    const Vec3 beside = position_ + glm::cross(kUp, Heading()) * (distance * std::sin(swerve));
+    if (NavMesh::Get().IsOpen(beside, corners_[next_])) {
+      position_ = beside;
+      distance *= std::cos(swerve);
+    }
+  }
   for (; !IsOver(); ++next_) {
     const Vec3 way = Level(corners_[next_] - position_);
     const float length = glm::length(way);
@@ -92,10 +99,6 @@ void Route::Advance(float distance, float aside) {
     distance -= length;
     position_ += way;
     if (next_ == 0) position_.y = corners_[0].y;
-  }
-  if (aside != 0 && next_ > 0 && !IsOver()) {
-    const Vec3 beside = position_ + glm::cross(kUp, Heading()) * aside;
-    if (NavMesh::Get().IsOpen(beside, corners_[next_])) position_ = beside;
   }
   if (const std::optional<RayHit> ground = GroundAt(position_)) position_.y = ground->point.y;
   if (IsOver() && isCutShort_) Plan(position_, destination_);

@@ -24,8 +24,8 @@ class Route {
   /// On the ground plane, as the crow flies.
   float DistanceToEnd() const;
 
-  /// Goes on by `distance`, and then `aside` to the right if the way on from there is open.
-  void Advance(float distance, float aside);
+  /// Goes on by `distance`, `swerve` radians to the right if the way on from there is open.
+  void Advance(float distance, float swerve);
 
  private:
   void PlanAcrossMesh();

@@ -1,10 +1,10 @@
 #include "engine/physics/camera_rig.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/smoothing.h"
 #include "engine/physics/collider_index.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -18,8 +18,6 @@ constexpr float kOwnCover = 1.2f;  // metres
 /// Anything lower or narrower may pass in front of the camera.
 constexpr float kWallHeight = 2.2f;  // metres
 constexpr float kWallWidth = 1.5f;   // metres
-
-float EaseShare(float rate) { return 1 - std::exp(-rate * Clock::GameDelta()); }
 
 bool IsWall(const Solid& solid) {
   const Vec3 size = solid.Extent().Size();
@@ -78,8 +76,9 @@ void CameraRig::OnLateUpdate() {
   if (turn != Vec2{0}) Object()->SetEulerAngles(Object()->EulerAngles() + Vec3{turn, 0});
   if (!anchor_) return;
 
+  const float seconds = Clock::GameDelta();
   const bool cut = std::exchange(cut_, false);
-  pivot_ = glm::mix(pivot_, anchor_->Position(), cut ? 1 : EaseShare(kFollowRate));
+  pivot_ = glm::mix(pivot_, anchor_->Position(), cut ? 1 : EaseShare(kFollowRate, seconds));
 
   const Ray back{pivot_, -Object()->Forward()};
   const float overhang = Overhang();
@@ -91,7 +90,7 @@ void CameraRig::OnLateUpdate() {
       ColliderIndex::Get().GroundWithin({way.min - kRoom, way.max + kRoom});
 
   // It backs off gently, and is pulled in at once.
-  const float eased = glm::mix(distance_, wanted, cut ? 1 : EaseShare(kBackOffRate));
+  const float eased = glm::mix(distance_, wanted, cut ? 1 : EaseShare(kBackOffRate, seconds));
   const float free = FreeDistance(ground, back, eased + overhang);
   distance_ = free - overhang;
   Object()->SetPosition(PushedOut(ground, back.At(free)) - back.direction * overhang);

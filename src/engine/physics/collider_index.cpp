@@ -57,6 +57,10 @@ void ColliderIndex::Add(Collider& collider) {
 
 void ColliderIndex::Remove(Collider& collider) {
   if (collider.isTrigger) std::erase(triggers_, Ref<Collider>(&collider));
+  Unlist(collider);
+}
+
+void ColliderIndex::Unlist(Collider& collider) {
   if (!collider.listing_.leaf) return;
   SetTerrain(collider, false);
   tree_->remove(std::exchange(collider.listing_.leaf, nullptr));
@@ -134,7 +138,7 @@ void ColliderIndex::CatchUp() {
 void ColliderIndex::Place(Collider& collider) {
   Collider::Listing& listing = collider.listing_;
   const Bounds extent = collider.Shape().Extent();
-  if (!(glm::length(extent.min) + glm::length(extent.max) < kWorldRadius)) return;
+  if (!(glm::length(extent.min) + glm::length(extent.max) < kWorldRadius)) return Unlist(collider);
   btDbvtVolume volume = VolumeOf(extent);
 
   if (!listing.leaf) {

@@ -44,6 +44,7 @@ class ColliderIndex {
 
   void CatchUp();
   void Place(Collider& collider);
+  void Unlist(Collider& collider);
   void SetTerrain(Collider& collider, bool isTerrain);
   void ForEachLeafWithin(const Bounds& box, const Visit& visit);
 

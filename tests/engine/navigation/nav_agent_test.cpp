@@ -182,6 +182,16 @@ TEST_F(NavAgentTest, AgentsPassEachOtherButOneThatGivesNoWayGoesStraight) {
   EXPECT_NEAR(Walk(player, {0, 0, 15}), 20, 0.01);
 }
 
+TEST_F(NavAgentTest, SomeoneStandingInAnAlleyHoldsNobodyUp) {
+  Box({-2.5, 1, 5}, {4, 2, 8});
+  Box({2.5, 1, 5}, {4, 2, 8});
+  Agent({0, 0, 5});
+  const auto agent = Agent(Vec3{0}, 1);
+  agent->SetDestination({0, 0, 10});
+  RunSeconds(11);
+  EXPECT_THAT(At(agent), IsNear({0, 0, 10}));
+}
+
 TEST_F(NavAgentTest, ADozenChasersAllGetWithinReachOfSomeoneBehindCover) {
   Box({0, 0.5, 0.9}, {3, 1, 0.6});
   std::vector<Ref<NavAgent>> chasers;

@@ -2,6 +2,7 @@
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/stage.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -17,6 +18,7 @@ constexpr Vec3 kUsualAngles{18, 205, 0};  // a model's front and its right side
 constexpr float kFramingFieldOfView = 30;
 constexpr float kGap = 0.2f;    // between things, as a share of the widest
 constexpr float kMargin = 1.08f;
+constexpr float kLongEnoughToPose = 0.02f;  // seconds
 constexpr int kWideWidth = 1200, kWideHeight = 800;
 
 /// "x,y,z", of which the last may be left out.
@@ -40,6 +42,27 @@ Ref<SceneObject> Show(const std::string& path) {
   const Ref<SceneObject> object = Scene::Create(path);
   object->Add<MeshRenderer>()->model = resource.As<Model>();
   return object;
+}
+
+/// Each figure `count` times over, held at evenly spaced moments of a clip.
+std::vector<Ref<SceneObject>> Moments(const std::vector<Ref<SceneObject>>& figures,
+                                      const std::string& path, int count) {
+  const Ref<AnimationClip> clip = Resources::Load<AnimationClip>(path);
+  if (!clip) throw std::invalid_argument(path + " is no clip");
+  const float step = clip->Length() / std::max(clip->Loops() ? count : count - 1, 1);
+  std::vector<Ref<SceneObject>> moments;
+  for (const Ref<SceneObject> figure : figures) {
+    for (int i = 0; i < count; ++i) {
+      moments.push_back(i == 0 ? figure : Scene::Copy(figure));
+      const Ref<Animator> animator = moments.back()->GetInTree<Animator>();
+      if (!animator) throw std::invalid_argument(figure->name + " has no Animator");
+      const Ref<AnimationState> state = animator->Play(clip);
+      state->time = i * step;
+      state->speed = 0;
+    }
+  }
+  Driver().Wait(kLongEnoughToPose);
+  return moments;
 }
 
 /// In the world. A thing without a mesh, such as an effect, gets a few metres of room.
@@ -102,6 +125,8 @@ bool ViewCommand(Arguments& arguments) {
       "--fov", from ? Viewpoint{}.fieldOfView : kFramingFieldOfView, 1, 170);
   const float seconds = arguments.TakeNumber<float>("--seconds", 0, 0, 600);
   const size_t columns = arguments.TakeNumber<size_t>("--columns", 6, 1, 100);
+  const std::optional<std::string> clip = arguments.TakeValue("--clip");
+  const int moments = arguments.TakeNumber("--moments", 6, 1, 100);
   const bool inPlace = arguments.TakeFlag("--in-place") || from;
   if (!from) Screen::SetSize(kWideWidth, kWideHeight);
   const Stage stage(arguments);
@@ -109,6 +134,7 @@ bool ViewCommand(Arguments& arguments) {
   std::vector<Ref<SceneObject>> things{Show(arguments.RequireWord("a template or model"))};
   while (const auto path = arguments.TakeWord()) things.push_back(Show(*path));
   arguments.RequireEnd();
+  if (clip) things = Moments(things, *clip, moments);
   const bool isAPlace = !Environment::Running().empty();
   if (!inPlace && !isAPlace) Arrange(things, angles.y, columns);
 

@@ -83,7 +83,8 @@ void ImagePainter::Add(const Image& image, const Placement& place) {
 
 bool ImagePainter::CoversScreen(const Image& image, const Placement& place) {
   const Box pixelCentres{Vec2{0.5f}, Screen::Size() - 0.5f};
-  return place.IsUpright() && place.Bounds().Overlap(place.clip).Overlap(pixelCentres) == pixelCentres &&
+  return place.IsUpright() &&
+         place.Bounds().Overlap(place.clip).Overlap(pixelCentres) == pixelCentres &&
          image.color.a * place.tint.a >= 1 && image.fillAmount >= 1 && image.fit != Fit::kContain &&
          !IsRounded(image) && !IsSliced(image) && Fitted(image, place).opaque;
 }
@@ -91,7 +92,8 @@ bool ImagePainter::CoversScreen(const Image& image, const Placement& place) {
 const ImagePainter::Picture& ImagePainter::PictureOf(const Sprite& sprite, Vec2 pixels) {
   const glm::uvec2 size = glm::clamp(glm::round(pixels), 1.0f, kLongestSide);
   const Handle handle = sprite.GetHandle();
-  const auto [entry, isNew] = pictures_.try_emplace({handle.index, handle.generation, size.x, size.y});
+  const auto [entry, isNew] =
+      pictures_.try_emplace({handle.index, handle.generation, size.x, size.y});
   if (isNew) {
     const Bitmap bitmap = sprite.Rasterise(size.x, size.y);
     // The rasteriser may leave an inner edge a shade short of solid.
@@ -143,8 +145,11 @@ void ImagePainter::AddSliced(const Sprite& sprite, float scale, Box box, const P
         return Box{{grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y}};
       };
       if (cell(onScreen).IsEmpty()) continue;
-      list_.AddQuad(quad.Part(cell(onScreen)),
-                    {picture.region.texture, picture.region.uv.Part(cell(inPicture))}, paint);
+      // A stretched cell keeps half a pixel from the borders, which would else smear across it.
+      const Box source = cell(inPicture);
+      const Vec2 inset = glm::min(Vec2{x == 1, y == 1} / picture.size, source.Size()) * 0.5f;
+      const Box uv = picture.region.uv.Part({source.min + inset, source.max - inset});
+      list_.AddQuad(quad.Part(cell(onScreen)), {picture.region.texture, uv}, paint);
     }
   }
 }

@@ -1,5 +1,14 @@
 #include "app/component_types.h"
 
+#include "combat/enemies/enemy_jin_zhan.h"
+#include "combat/enemies/enemy_mi_feng.h"
+#include "combat/enemies/jiang_shi_data_jin_zhan.h"
+#include "combat/enemies/ping_min_data.h"
+#include "combat/enemies/wu_ren_ji.h"
+#include "combat/enemies/zha_yao_tong_data.h"
+#include "combat/level/scene_data.h"
+#include "combat/level/scene_map.h"
+#include "combat/player/zidan_data.h"
 #include "game/services/language_manager.h"
 #include "game/startup/ceshi.h"
 #include "game/startup/main_component.h"
@@ -79,6 +88,10 @@ void RegisterGameTypes() {
   AddComponentTypes<Main, ceshi, CameraAdaptation, LanguageUi>();
 
   // Combat.
+  AddComponentTypes<playerData, PlayerAnimation, RagdollTag, QiangData, zidanData>();
+  AddComponentTypes<JiangShiData_jinZhan, PingMinData, WuRenJi, Enemy_JinZhan, Enemy_miFeng>();
+  AddComponentTypes<SceneData, PlayerModel, JiangShiQuan, jiangShiModel, PathPoint, SceneGoTween>();
+  AddComponentTypes<SceneMap, SceneRandom, JumpTriggerData, ZhaYaoTongData, Zidan_huLue_player>();
 
   // Screens.
 }

@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 
 /// A walk of a navigation agent. Distances along it are measured on the ground plane.
-struct Route {
+struct Walk {
   Vec3 start;  ///< Where the agent was switched on.
   Vec3 destination;
 
@@ -19,7 +19,7 @@ class ArrivalWatch {
 
   /// Whether it had not moved since the frame before, although game time had.
   bool IsStuck() const { return posKazhu > 0; }
-  bool HasArrived(const Route& route) const;
+  bool HasArrived(const Walk& walk) const;
 
   /// For a new destination.
   void Reset() { posKazhu = 0; }

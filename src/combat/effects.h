@@ -3,9 +3,11 @@
 #include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
 
-/// Shows a loaded effect in the level, which owns it from then on. One that arrives when there is
-/// no level is destroyed. Returns whether it was placed.
-bool PlaceEffect(Ref<SceneObject> effect, Vec3 position, float scale = 1);
+#include <string>
 
-/// The same at the place of `source`. If that is gone so is its level, and the effect is destroyed.
-void PlaceEffectAt(Ref<SceneObject> effect, Ref<SceneObject> source);
+/// Shows the copy of an effect in the level, which owns it from then on. Without a level it is
+/// destroyed.
+void PlaceEffect(Ref<SceneObject> effect, Vec3 position, float scale = 1);
+
+/// Loads an effect and shows it where `source` is when it arrives, unless that is gone by then.
+void LoadEffectAt(const std::string& path, Ref<SceneObject> source);

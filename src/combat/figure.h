@@ -1,10 +1,14 @@
 #pragma once
 
+#include "combat/arrival.h"
 #include "combat/player/ragdoll_tag.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+#include <vector>
 
 class PlayerAnimation;
 
@@ -13,6 +17,26 @@ class PlayerAnimation;
 class Figure : public Component {
  public:
   Vec3 Position() const { return Object()->Position(); }
+  /// The walk that its agent was last sent on.
+  Walk CurrentWalk() const { return {aiStartPos, aiDestination}; }
+
+  /// Gives its agent a destination.
+  void HeadFor(Vec3 destination) {
+    aiDestination = destination;
+    ai->SetDestination(destination);
+  }
+  bool IsWalking() const { return ai && ai->IsEnabled(); }
+
+  /// Turns about the vertical to face a point.
+  Tween Face(Vec3 point, float seconds);
+  /// Turns to `position` and glides there. Returns the glide.
+  Tween SlideTo(Vec3 position, float seconds);
+
+  // The last bit of a walk, which is made without the agent.
+  Vec3 DestinationAtOwnHeight() const { return {aiDestination.x, Position().y, aiDestination.z}; }
+  float SecondsToDestination() const {
+    return glm::distance(Position(), aiDestination) / ai->maxSpeed;
+  }
 
   Ref<PlayerAnimation> nac;  ///< On the model.
   Ref<NavAgent> ai;          ///< Off except during a walk.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/combat_types.h"
+#include "combat/cooldown.h"
 #include "combat/figure.h"
 #include "combat/level/jiang_shi_model.h"
 #include "combat/player/player_animation.h"
@@ -8,7 +9,9 @@
 #include "engine/tween/tween.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class EnemyHpModelData;
 class JiangShiData_jinZhan_AI_Base;
@@ -49,18 +52,25 @@ class BaseData : public Figure {
   void GetTargetPlayer();
   /// Deals a blow to its target.
   void SetTargetHp(int damage, HitKind kind = HitKind::kRanged);
+  /// On the ground plane; very far without a target.
+  float DistanceToTarget() const;
   /// Turns to its target.
   void LockPlayer(float seconds);
-  /// Turns about the vertical to face a point.
-  Tween Face(Vec3 point, float seconds);
 
   Ref<AnimationState> PlayerAnimator(Ref<AnimationClip> clip, float fade = kClipFade);
   void SetPlayerAnimationInfo(CoverPose pose) { nac->SetPlayerAnimationInfo(pose); }
+
+  /// Plays one of the combat sounds where it stands.
+  void PlaySound(const std::string& path) const;
+  /// Runs `step` after that many real seconds, if it is still alive then.
+  void IfAliveAfter(float seconds, std::function<void()> step);
 
   /// Refills its gun.
   void SetZiDanCount();
   /// Spends a round on a bullet from its gun's muzzle to `point`.
   void FireAt(Vec3 point);
+  /// Calls `shot` for each shot of a burst, in its time. Returns the burst's length in seconds.
+  float ScheduleBurst(const std::function<void()>& shot);
 
   /// A marker with `isTweenMove` keeps the agent off.
   void SetAiEnabled(bool on);
@@ -107,6 +117,7 @@ class BaseData : public Figure {
   bool isJingCha = false;  ///< A police officer.
 
   Ref<JiangShiData_jinZhan_AI_Base> aiType;  ///< What drives a zombie, a gunman or an officer.
+  std::unique_ptr<Cooldown> skill;  ///< The strike of those three.
   Ref<SceneObject> targetPos;                ///< Its target.
   int bossPathId = 0;                        ///< The path point that a boss holds.
   bool isJinRuAttack = false;                ///< Engaged: the fight has begun for it.
@@ -122,16 +133,14 @@ class BaseData : public Figure {
   Ref<TiShiPosModel> tiShiPosModel;    ///< Its direction arrow.
 
  protected:
-  /// Runs `step` after that many real seconds, if it is still alive then.
-  void IfAliveAfter(float seconds, std::function<void()> step);
-
-  /// Plays one of the combat sounds where it stands.
-  void PlaySound(const std::string& path) const;
+  /// The point at which to stop in order to strike the target.
+  Vec3 ChasePoint() const;
 
  private:
   void TakeGun();
   void SetStats();
   void RetreatIfDue();
+  void LeaveLevel();
 
   // base_data_markers.cpp
   void CreateMarkers();

@@ -2,6 +2,11 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
+/// The height of the first thing on `layers` below a point, looking from a metre above it.
+std::optional<float> GroundHeight(Vec3 position, LayerMask layers);
+
 /// How a zombie gets from a path point to the next.
 enum class PathPointType { Move, JumpGround, JumpingWindow };
 ENUM_NAMES(PathPointType, "Move", "JumpGround", "JumpingWindow")

@@ -106,6 +106,7 @@ class SceneData : public Component {
   void ShowRoguelikeUi();
   /// Applies a perk whose pick has been counted in roguelikeDic.
   void SetRoguelikeShuXing(const std::string& id);
+  int TimesPicked(const std::string& id) const;
   /// Whether the perk choice has stopped the game. No blow lands meanwhile.
   bool IsHeldByPerkChoice() const;
   /// The factors of one hit under the perks. Whether it is critical is drawn here.
@@ -142,12 +143,11 @@ class SceneData : public Component {
   Ref<SceneObject> RequiredChild(const char* name) const;
   void SetUpLight();
   void SpawnPlayer();
-  static void BaozhaLoadOk(const std::string& path, Ref<EngineObject> obj, const std::any& info);
+  void BaozhaLoadOk(const std::string& path, Ref<EngineObject> obj, const std::any& info);
 
   void SpawnFriends(const char* rootName, const char* namePrefix, bool arePolice);
   void SpawnGroups();
   void SpawnEnemy(Ref<jiangShiModel> marker, Ref<JiangShiQuan> group);
-  void ReportMissingEnemies() const;
 
   bool IsCurrentGroupCleared() const;
   void SetOffTo(Ref<JiangShiQuan> group);

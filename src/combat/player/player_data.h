@@ -18,6 +18,8 @@ class playerData : public Figure {
  public:
   COMPONENT_FIELDS(Figure, qiangRoot)
 
+  static constexpr float kRunSpeed = 6;  ///< Between cover points, in metres a second.
+
   /// Arms it with the equipped gun of the level's type and puts it at the first cover point. A
   /// preview has no cover points.
   void Init(Side _type, const LevelJsonData& _levelData,
@@ -44,6 +46,10 @@ class playerData : public Figure {
   Ref<AnimationState> PlayerAnimator(Ref<AnimationClip> clip, float speed = 1);
   /// Slides the camera along its line of sight, in place of any slide that is still running.
   Tween SlideCamera(float z, float seconds);
+  /// Takes the view to that of aiming, and back.
+  void ZoomIn(float seconds);
+  void ZoomOut(float seconds);
+  bool IsZoomedIn() const { return isZoomedIn_; }
 
   /// Whether there is a round to fire and no reload is running.
   bool isCanShoot() const { return ziDanCurrent > 0 && !isReloadState; }
@@ -61,7 +67,6 @@ class playerData : public Figure {
   void AddTiShi();
 
   void OnUpdate() override;
-  void OnDestroy() override;
 
   Side type = Side::kPlayer;
   bool isZhuJue = false;  ///< It is the main character.
@@ -96,4 +101,5 @@ class playerData : public Figure {
   bool IsShieldedFrom(HitKind hit) const;
 
   Tween cameraSlide_;
+  bool isZoomedIn_ = false;
 };

@@ -31,6 +31,7 @@ void ceshi::DeclareFields(Fields& fields) {
 
 void ceshi::OnCreate() {
   ceshicccc = this;
+  if (lightGo) lightGo_intensity = lightGo->intensity;
   if (scene1) scene1->SetActive(false);
   if (player1) player1->SetActive(false);
   if (DebugPanel::kIsShown) Object()->Add<DebugPanel>();

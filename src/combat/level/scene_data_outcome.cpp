@@ -1,0 +1,105 @@
+// Winning and losing.
+
+#include "combat/level/scene_data.h"
+
+#include "screens/hud/main_ui.h"
+#include "combat/context.h"
+#include "game/data/game_data.h"
+#include "game/view/camera_manager.h"
+#include "game/view/input_manager.h"
+#include "foundation/events/event_center.h"
+#include "foundation/helpers/numbers.h"
+#include "foundation/scheduling/tick.h"
+#include "engine/core/clock.h"
+#include "engine/platform/haptics.h"
+#include "engine/save/save.h"
+
+#include <algorithm>
+
+namespace {
+
+// In real seconds.
+constexpr float kWinDelay = 4;
+constexpr float kLossDelay = 1;
+constexpr float kStopDelay = 1;
+constexpr float kKillCameraWait = 1;
+constexpr float kKillCameraTurn = 0.1f;
+constexpr float kKillCameraFlight = 1.5f;
+
+constexpr float kSlowMotion = 0.1f;
+constexpr float kKillCameraDistance = 4;  // metres
+
+bool IsDead(Ref<BaseData> combatant) { return combatant->isDie; }
+
+void SaveNext(const char* levelKey) {
+  Save::SetInt(levelKey, SaturatingAdd(Save::GetInt(levelKey, 1), 1));
+}
+
+void BroadcastAfter(float seconds, EGameEvent event) {
+  Tick::AddCallback([event] { EventCenter::Broadcast(event); }, seconds);
+}
+
+}  // namespace
+
+bool SceneData::CheckTongguan() {
+  if (HasOutcome()) return false;
+  if (player->isDie || std::any_of(pingMinList.begin(), pingMinList.end(), IsDead)) {
+    Lose();
+  } else if (std::all_of(jiangShiList.begin(), jiangShiList.end(), IsDead)) {
+    Win();
+  }
+  return isTongguan();
+}
+
+void SceneData::Win() {
+  outcome_ = Outcome::kWon;
+  player->isMoveState = false;  // A walk would take the camera from the kill.
+  Hud().OnGameDragEndBtn();
+  if (IsRoguelike()) {
+    SaveNext(EDATA::RoguelikeLevel);
+    Save::SetInt(EDATA::RoguelikeLevel_layer, 1);
+  } else {
+    SaveNext(EDATA::Level);
+  }
+  BroadcastAfter(kWinDelay, EGameEvent::Scene_Clearance);
+}
+
+void SceneData::Lose() {
+  outcome_ = Outcome::kLost;
+  JiangShiStop();
+  BroadcastAfter(kLossDelay, EGameEvent::Scene_RoundEnd);
+}
+
+void SceneData::JiangShiStop() {
+  const auto stop = [this] {
+    for (const Ref<BaseData> enemy : jiangShiList) enemy->Stop();
+  };
+  Tick::AddCallback({this, stop}, kStopDelay);
+}
+
+void SceneData::CameraMoveTongGuan(Ref<SceneObject> go) {
+  InputManager::instance().m_IsCanHandleInput = false;
+  Clock::SetTimeScale(kSlowMotion);
+  const Ref<CameraRig> controller = CameraManager::instance().cameraController;
+  controller->SetEnabled(false);
+  const Ref<SceneObject> rig = controller->Object();
+  Tweens::Kill(rig);
+
+  const auto fly = [rig, go] {
+    Tweens::Kill(rig);
+    const Vec3 closeUp = go->Position() + kUp - rig->Forward() * kKillCameraDistance;
+    Tweens::Move(rig, closeUp, kKillCameraFlight)
+        .SetEase(Ease::kLinear)
+        .Unscaled()
+        .OnComplete([] { Clock::SetTimeScale(1); });
+  };
+  Tweens::LookAt(rig, go->Position(), kKillCameraTurn)
+      .SetEase(Ease::kLinear)
+      .Unscaled()
+      .SetDelay(kKillCameraWait)
+      .OnComplete({go, fly});
+}
+
+void SceneData::ZhenDong() {
+  if (GameData::instance().isZhenDong) Haptics::Play(Haptics::kMediumImpact);
+}

@@ -15,11 +15,11 @@ namespace {
 
 /// More than the Earth's, or figures with such large heads would seem to float down.
 constexpr float kGravity = 14;  // metres a second, each second
-constexpr float kFriction = 0.85f;
+constexpr float kFriction = 0.65f;
 constexpr float kLinearDamping = 0.1f;
 constexpr float kAngularDamping = 0.9f;
 /// Bodies are harder to spin than their shapes say, which keeps a chain of them calm.
-constexpr float kInertiaFactor = 3;
+constexpr float kInertiaFactor = 2;
 constexpr float kFastestPull = 6;   // metres a second
 constexpr float kFastestTurn = 15;  // radians a second
 constexpr int kSolverIterations = 20;

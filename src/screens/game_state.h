@@ -1,0 +1,18 @@
+// What the screens read of the game.
+#pragma once
+
+#include "engine/core/ref.h"
+
+struct Money;
+class SceneData;
+class playerData;
+
+/// Nothing between levels.
+Ref<SceneData> CurrentLevel();
+Ref<playerData> CurrentPlayer();
+
+/// The player's balance of coins.
+int Coins();
+bool CanAfford(const Money& price);
+/// Takes an affordable price off the player's balance.
+void Pay(const Money& price);

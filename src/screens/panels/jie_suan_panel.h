@@ -1,0 +1,45 @@
+#pragma once
+
+#include "screens/panels/pai_hang_model_root.h"
+#include "screens/panels/panel.h"
+#include "engine/ui/label.h"
+
+#include <vector>
+
+/// The result screen, with a ranking that is made up around the player's saved rank.
+class JieSuanPanel : public Panel {
+ public:
+  COMPONENT_FIELDS(Panel, nextBtnGo, homeBtn, VICTORY, FAIL, paiHangContent, jinbiAddText,
+                   paiMingAddText, KillCountText, HeadshotText, ScrollView)
+
+  /// Shows the result after the advertisement. `isShengLi` is true for a win.
+  void ShowJieSuan(bool isShengLi);
+  /// Fills the screen, and adds the level to the saved totals and the rank.
+  void ShowJieSuanUi(bool isShengLi);
+  /// Makes the ranking and lets the player climb it with `rankCount` more points.
+  void SetPaiHangInfo(int rankCount);
+  /// The rows, from the top, around a player of this rank and these points.
+  std::vector<PaiHangInfo> SaveRankAllInit(int paiMing, int RankJiFen) const;
+  void OnJiesuanClickBtn(Ref<SceneObject> go);
+
+  Ref<SceneObject> nextBtnGo, homeBtn;
+  Ref<SceneObject> VICTORY, FAIL;
+  Ref<Label> KillCountText, HeadshotText;
+  Ref<Label> jinbiAddText;          ///< The coins earned.
+  Ref<Label> paiMingAddText;        ///< The ranking points earned.
+  Ref<SceneObject> ScrollView;      ///< The window onto the ranking.
+  Ref<SceneObject> paiHangContent;  ///< Its children are the ranking's rows.
+
+  int xianShiCount = 0;    ///< How many rows the window shows.
+  int xianShiJuZhong = 0;  ///< How many of them lie below the player's.
+  int addJinBi = 0;        ///< The coins that either button credits.
+
+ private:
+  void SetUp() override;
+  /// Counted from the top. Near rank 1 there are fewer rivals above the player than usual.
+  int PlayerRow(int rank) const;
+  void ScrollRanking(int playerRow, int climb);
+  void ReportNoNetwork();
+
+  bool isPaid_ = true;
+};

@@ -17,6 +17,18 @@
 #include "foundation/events/contact_trigger_comp.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/pools/game_effect.h"
+#include "screens/hud/loading_panle.h"
+#include "screens/hud/main_ui.h"
+#include "screens/hud/world_markers.h"
+#include "screens/panels/cheng_jiu_panel.h"
+#include "screens/panels/jie_suan_panel.h"
+#include "screens/panels/kai_shi_panel.h"
+#include "screens/panels/ren_wu_panel.h"
+#include "screens/panels/roguelike_panel.h"
+#include "screens/panels/roguelike_xuan_ze_panel.h"
+#include "screens/panels/setting_panel.h"
+#include "screens/panels/sheng_ji_panel.h"
+#include "screens/panels/wu_qi_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/pose_library.h"
 #include "engine/audio/audio_listener.h"
@@ -94,6 +106,12 @@ void RegisterGameTypes() {
   AddComponentTypes<SceneMap, SceneRandom, JumpTriggerData, ZhaYaoTongData, Zidan_huLue_player>();
 
   // Screens.
+  AddComponentTypes<MainUi, MenuInfo, LoadingPanle>();
+  AddComponentTypes<LeiDaModelData, EnemyHpModelData, TiShiPosModel>();
+  AddComponentTypes<KaiShiPanel, KaiShiLevelRoot, SettingPanel, JieSuanPanel, PaiHangModelRoot>();
+  AddComponentTypes<ChengJiuPanel, ChengJiuInfo, ChengJiuInfoItem, ShengJiPanel>();
+  AddComponentTypes<RoguelikePanel, RoguelikeXuanZePanel, RoguelikeXuanZeInfoPanel>();
+  AddComponentTypes<WuQiPanel, RenWuPanel, ShopItemInfo>();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+struct Money;
+
 /// What the weapon shop and the character shop have in common: a list of tiles, a preview, two
 /// figures to compare, and the buttons that buy, upgrade and equip.
 class ShopPanel : public Panel {

@@ -18,7 +18,7 @@ ENUM_NAMES(Fill, "right", "up", "ring")
 /// A tinted picture in its object's rectangle, or without a sprite a plain colour.
 class Image : public Tinted {
  public:
-  COMPONENT_FIELDS(Tinted, sprite, radius, fit, sliceScale, fill, fillAmount, catchesPointer, tintsChildren)
+  COMPONENT_FIELDS(Tinted, sprite, radius, fit, sliceScale, fill, fillAmount, catchesPointer, tintsChildren, clipsChildren)
 
   Ref<Sprite> ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
@@ -31,4 +31,5 @@ class Image : public Tinted {
   float fillAmount = 1;         ///< The part that shows, from 0 to 1.
   bool catchesPointer = false;  ///< Touches stop at it, however transparent it is.
   bool tintsChildren = false;   ///< Its colour also multiplies all below it.
+  bool clipsChildren = false;  ///< All below it is cut off at its rectangle.
 };

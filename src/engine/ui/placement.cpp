@@ -64,10 +64,11 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
   all.push_back(place);
   if (place.object->ChildCount() == 0) return;
 
-  if (place.Running<ScrollView>()) place.clip = place.clip.Overlap(place.Bounds());
-  if (const Ref<Image> image = place.Running<Image>(); image && image->tintsChildren) {
-    place.tint = place.tint * image->color;
+  const Ref<Image> image = place.Running<Image>();
+  if (place.Running<ScrollView>() || (image && image->clipsChildren)) {
+    place.clip = place.clip.Overlap(place.Bounds());
   }
+  if (image && image->tintsChildren) place.tint = place.tint * image->color;
   const Ref<ModelPreview> preview = place.object->Get<ModelPreview>();
   for (int i = 0; i < place.object->ChildCount(); ++i) {
     const Ref<SceneObject> child = place.object->Child(i);

@@ -2,11 +2,8 @@
 
 #include "combat/level/scene_data.h"
 #include "game/data/game_data.h"
-#include "game/level/scene_controller.h"
 #include "game/startup/game_config.h"
 #include "foundation/helpers/numbers.h"
-
-Ref<SceneData> CurrentLevel() { return SceneController::instance().sceneData; }
 
 Ref<playerData> CurrentPlayer() {
   const Ref<SceneData> level = CurrentLevel();

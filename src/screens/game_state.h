@@ -1,14 +1,12 @@
 // What the screens read of the game.
 #pragma once
 
-#include "engine/core/ref.h"
+#include "combat/context.h"
 
 struct Money;
-class SceneData;
 class playerData;
 
 /// Nothing between levels.
-Ref<SceneData> CurrentLevel();
 Ref<playerData> CurrentPlayer();
 
 /// The player's balance of coins.

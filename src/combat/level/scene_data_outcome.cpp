@@ -1,10 +1,10 @@
 // Winning and losing.
 
-#include "combat/level/scene_data.h"
-
 #include "screens/hud/main_ui.h"
 #include "combat/context.h"
+#include "combat/level/scene_data.h"
 #include "game/data/game_data.h"
+#include "game/data/saved_level.h"
 #include "game/view/camera_manager.h"
 #include "game/view/input_manager.h"
 #include "foundation/events/event_center.h"
@@ -32,7 +32,7 @@ constexpr float kKillCameraDistance = 4;  // metres
 bool IsDead(Ref<BaseData> combatant) { return combatant->isDie; }
 
 void SaveNext(const char* levelKey) {
-  Save::SetInt(levelKey, SaturatingAdd(Save::GetInt(levelKey, 1), 1));
+  Save::SetInt(levelKey, SaturatingAdd(SavedLevel(levelKey), 1));
 }
 
 void BroadcastAfter(float seconds, EGameEvent event) {
@@ -88,10 +88,9 @@ void SceneData::CameraMoveTongGuan(Ref<SceneObject> go) {
   const auto fly = [rig, go] {
     Tweens::Kill(rig);
     const Vec3 closeUp = go->Position() + kUp - rig->Forward() * kKillCameraDistance;
-    Tweens::Move(rig, closeUp, kKillCameraFlight)
-        .SetEase(Ease::kLinear)
-        .Unscaled()
-        .OnComplete([] { Clock::SetTimeScale(1); });
+    Tweens::Move(rig, closeUp, kKillCameraFlight).SetEase(Ease::kLinear).Unscaled().OnComplete([] {
+      Clock::SetTimeScale(1);
+    });
   };
   Tweens::LookAt(rig, go->Position(), kKillCameraTurn)
       .SetEase(Ease::kLinear)

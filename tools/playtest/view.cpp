@@ -17,6 +17,7 @@ constexpr float kFarthest = 10'000;  // metres
 constexpr Vec3 kUsualAngles{18, 205, 0};  // a model's front and its right side
 constexpr float kFramingFieldOfView = 30;
 constexpr float kGap = 0.2f;    // between things, as a share of the widest
+constexpr float kGapForMoving = 0.8f;
 constexpr float kMargin = 1.08f;
 constexpr float kLongEnoughToPose = 0.02f;  // seconds
 constexpr int kWideWidth = 1200, kWideHeight = 800;
@@ -78,7 +79,7 @@ Bounds BoundsOf(Ref<SceneObject> thing) {
 }
 
 /// Stands them on the ground in rows, from left to right as a camera at `yaw` sees them.
-void Arrange(const std::vector<Ref<SceneObject>>& things, float yaw, size_t columns) {
+void Arrange(const std::vector<Ref<SceneObject>>& things, float yaw, size_t columns, float gap) {
   const Quat turn = AroundAxis(kUp, yaw);
   const auto seenBounds = [&](Ref<SceneObject> thing) {
     return BoundsOf(thing).Transformed(Compose(Vec3{0}, glm::conjugate(turn), Vec3{1}));
@@ -91,7 +92,7 @@ void Arrange(const std::vector<Ref<SceneObject>>& things, float yaw, size_t colu
     const Bounds bounds = seenBounds(things[i]);
     const Vec3 corner{bounds.min.x, std::min(bounds.min.y, 0.0f), bounds.Center().z};
     things[i]->SetPosition(things[i]->Position() + turn * (next - corner));
-    next.x += bounds.Size().x + kGap * largest.x;
+    next.x += bounds.Size().x + gap * largest.x;
   }
 }
 
@@ -136,7 +137,7 @@ bool ViewCommand(Arguments& arguments) {
   arguments.RequireEnd();
   if (clip) things = Moments(things, *clip, moments);
   const bool isAPlace = !Environment::Running().empty();
-  if (!inPlace && !isAPlace) Arrange(things, angles.y, columns);
+  if (!inPlace && !isAPlace) Arrange(things, angles.y, columns, clip ? kGapForMoving : kGap);
 
   const Ref<SceneObject> studio = Show("Scenes/studio");
   studio->Find("backdrop")->SetActive(!isAPlace);

@@ -13,7 +13,7 @@ int main(int count, char**) {
   Log::SetSink(Log::Print);
 #endif
   try {
-    RunOnDesktop("Breakcover", StartGame);
+    RunOnDesktop({.name = "Breakcover", .icon = "Ui/appIcon", .start = StartGame});
   } catch (const std::exception& error) {
     fmt::print(stderr, "breakcover: {}\n", error.what());
     return 1;

@@ -5,3 +5,6 @@
 
 bool ScriptCommand(Arguments& arguments);
 bool ViewCommand(Arguments& arguments);
+bool CampaignCommand(Arguments& arguments);
+bool MonkeyCommand(Arguments& arguments);
+bool BenchCommand(Arguments& arguments);

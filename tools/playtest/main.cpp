@@ -14,7 +14,12 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"script", "[FILE]", ScriptCommand},
-    {"view", "PATH... [--out FILE.png] [--from X,Y,Z] [--angles PITCH,YAW] [--fov N] ...", ViewCommand},
+    {"view", "PATH... [--out FILE.png] [--from X,Y,Z] [--angles PITCH,YAW] [--fov N] ...",
+     ViewCommand},
+    {"campaign", "[--levels N] [--from N] [--roguelike] [--no-shopping] [--gear] [--shots DIR]",
+     CampaignCommand},
+    {"monkey", "[--minutes M] [--shot FILE]", MonkeyCommand},
+    {"bench", "[--combatants N] [--draw] [--level N] [--shot FILE]", BenchCommand},
 };
 
 void PrintUsage() {

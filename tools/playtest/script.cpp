@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include "playtest/bot/bot.h"
 #include "playtest/commands.h"
 #include "playtest/stage.h"
 #include "engine/platform/screen.h"
@@ -41,7 +42,13 @@ void PrintTexts(std::ostream& output) {
   output.flush();
 }
 
-void RunLine(Driver& driver, Arguments& words, std::ostream& output) {
+void Play(Bot& bot, std::ostream& output) {
+  const Try result = bot.Play();
+  output << result.Summary() << std::endl;
+  if (result.end == Try::End::kStuck) throw std::runtime_error("stuck: " + result.report);
+}
+
+void RunLine(Driver& driver, Bot& bot, Arguments& words, std::ostream& output) {
   const std::optional<std::string> command = words.TakeWord();
   if (command == "wait") {
     driver.Wait(ParseNumber(words.RequireWord("SECONDS"), 0.0, kLongestWait));
@@ -58,6 +65,8 @@ void RunLine(Driver& driver, Arguments& words, std::ostream& output) {
     PrintTexts(output);
   } else if (command == "shot") {
     driver.Shot(words.RequireWord("FILE"));
+  } else if (command == "play") {
+    Play(bot, output);
   } else if (command) {
     throw std::invalid_argument(fmt::format("unknown command \"{}\"", *command));
   }
@@ -66,12 +75,13 @@ void RunLine(Driver& driver, Arguments& words, std::ostream& output) {
 
 }  // namespace
 
-void RunScript(Driver& driver, std::istream& script, std::ostream& output, uint64_t) {
+void RunScript(Driver& driver, std::istream& script, std::ostream& output, uint64_t seed) {
+  Bot bot(driver, seed);
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     try {
       Arguments words(WordsOf(line));
-      RunLine(driver, words, output);
+      RunLine(driver, bot, words, output);
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("line {}: {}", number, error.what()));
     }

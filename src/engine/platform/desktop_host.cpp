@@ -5,6 +5,7 @@
 #include "engine/platform/locale.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/sprite.h"
 
 #include <SDL.h>
 
@@ -79,12 +80,12 @@ std::string SaveFile(const std::string& name) {
 
 }  // namespace
 
-void RunOnDesktop(const std::string& name,
-                  const std::function<void(const Engine::Settings&)>& start) {
-  Window window(name);
+void RunOnDesktop(const HostedGame& game) {
+  Window window(game.name);
   const Devices devices;
   ReadLocale();
-  start({.saveFile = SaveFile(name), .seed = std::random_device{}()});
+  game.start({.saveFile = SaveFile(game.name), .seed = std::random_device{}()});
+  if (const Ref<Sprite> icon = Resources::Load<Sprite>(game.icon)) window.SetIcon(*icon);
 
   Renderer renderer;
   FramePacer pacer;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/picture.h"
+#include "engine/ui/sprite.h"
 
 #include <SDL.h>
 
@@ -14,6 +15,7 @@ constexpr int kMouse = -1;            // its number as a finger
 constexpr int kTitleBarHeight = 48;   // points, generously
 constexpr int kSmallestWidth = 180;   // points
 constexpr int kSmallestHeight = 320;  // points
+constexpr int kIconSide = 128;        // pixels
 
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -56,10 +58,12 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Unasked, SDL falls back on a driver that shows nothing.
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
-      (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-       SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+#ifdef __LINUX__
+  // Left to itself, SDL falls back on a driver that shows nothing, and Wayland's library complains
+  // on stderr where there is no Wayland. The environment still overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+#endif
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     throw std::runtime_error("there is no display to open a window on");
   }
@@ -78,6 +82,15 @@ Window::Window(const std::string& title)
   // A late frame is better shown at once than a whole refresh later, where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   Measure();
+}
+
+void Window::SetIcon(const Sprite& icon) {
+  Bitmap bitmap = icon.Rasterise(kIconSide, kIconSide);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                         4 * bitmap.width, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
 }
 
 bool Window::PumpEvents() {

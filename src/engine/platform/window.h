@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class Sprite;
 struct SDL_Window;
 union SDL_Event;
 
@@ -14,6 +15,8 @@ class Window {
  public:
   /// Throws if there is no display or no OpenGL ES 3.
   explicit Window(const std::string& title);
+
+  void SetIcon(const Sprite& icon);
 
   /// Hands what has happened to the Screen and the input door. False once the window is closed.
   bool PumpEvents();

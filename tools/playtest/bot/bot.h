@@ -1,0 +1,52 @@
+#pragma once
+
+#include "playtest/driver.h"
+#include "engine/core/random.h"
+
+#include <functional>
+#include <string>
+
+/// How one try at a level went.
+struct Try {
+  enum class End { kWon, kLost, kStuck };
+
+  /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78".
+  std::string Summary() const;
+
+  End end = End::kStuck;
+  double seconds = 0;  ///< Until the result screen.
+  int kills = 0;
+  int headshots = 0;
+  int health = 0;      ///< Per cent, at the moment of the outcome.
+  std::string report;  ///< If stuck: who is left, where, and what hides them.
+};
+
+/// A fair player. It may read the scene, but acts only through touches, takes time to react, drags
+/// no faster than a thumb and does not aim perfectly. It never draws from the game's generator.
+class Bot {
+ public:
+  static constexpr double kStuckSeconds = 300;  // of game time
+
+  Bot(Driver& driver, uint64_t seed);
+
+  /// From the home screen: presses Play on the ladder or in the roguelike mode, and waits for the
+  /// level. Throws if none comes.
+  void StartLevel(bool roguelike);
+
+  /// Plays the running level until the result screen shows. `watch` is called between its moves.
+  /// Throws if no level is running.
+  Try Play(const std::function<void()>& watch = {});
+
+  /// From the result screen: takes the coins and waits for the home screen.
+  void Collect();
+
+ private:
+  void PickPerk();
+  void Expect(const char* what, const std::function<bool()>& condition);
+
+  Driver& driver_;
+  RandomGenerator random_;
+};
+
+/// Whether the HUD is up.
+bool IsInLevel();

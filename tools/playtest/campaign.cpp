@@ -1,0 +1,131 @@
+#include "playtest/bot/bot.h"
+#include "playtest/bot/shopper.h"
+#include "playtest/bot/sight.h"
+#include "playtest/commands.h"
+#include "playtest/stage.h"
+#include "combat/context.h"
+#include "combat/level/scene_data.h"
+#include "game/data/game_data.h"
+#include "game/data/inventory.h"
+#include "game/view/camera_manager.h"
+#include "engine/core/faults.h"
+#include "engine/save/save.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr int kRetries = 5;
+constexpr int kMostLevels = 10000;
+constexpr int kLadderLength = 40;
+
+// What the bot gathers on the ladder, roughly.
+constexpr int kKillsInFirstLevel = 10;
+constexpr int kLevelsPerExtraKill = 3;
+constexpr int kHeadshotPercent = 40;
+
+/// Writes the save of a player who has won all levels before this one, and spent nothing.
+void SkipTo(int level) {
+  int kills = 0;
+  for (int won = 0; won < level - 1; ++won) {
+    kills += kKillsInFirstLevel + std::min(won, kLadderLength) / kLevelsPerExtraKill;
+  }
+  const int headshots = kills * kHeadshotPercent / 100;
+  Save::SetInt(EDATA::Level, level);
+  Save::SetInt(EDATA::killEnemiesCount, kills);
+  Save::SetInt(EDATA::headshotsEnemiesCount, headshots);
+  Save::SetInt(EDATA::Jinbi, 2 * kills + 3 * headshots);
+}
+
+/// How good a picture this frame would make: more for more enemies near and in view.
+float Thickness(const SceneData& level) {
+  constexpr float kNear = 12;  // metres
+  const playerData& player = *level.player;
+  // The scope would hide the place.
+  const bool posed = player.isMiaoZhunJing
+                         ? player.isIdleState && player.ziDanCurrent < player.ziDanMax
+                         : player.isShootState && player.ziDanCurrent < player.ziDanMax;
+  if (!posed || level.HasOutcome() || level.IsHeldByPerkChoice()) return 0;
+  const Sight sight(level.player);
+  float thickness = 0;
+  for (const Ref<BaseData> enemy : level.jiangShiList) {
+    const Vec3 at = CameraManager::instance().WorldToViewportPoint(enemy->Position());
+    const bool inView = at.z > 0 && glm::clamp(Vec2{at}, 0.f, 1.f) == Vec2{at};
+    if (enemy->IsInPlay() && inView && !sight.ViewBlocker(enemy->Position() + kUp)) {
+      thickness += std::min(1.f, kNear / at.z);
+    }
+  }
+  return thickness;
+}
+
+/// Plays the level, and leaves in `file` a picture from the thick of it.
+Try PlayForPicture(Bot& bot, Driver& driver, const std::string& file) {
+  constexpr float kWorthAnother = 1.2f;
+  float best = 0;
+  return bot.Play([&] {
+    const float thickness = Thickness(*CurrentLevel());
+    if (thickness <= best * kWorthAnother) return;
+    best = thickness;
+    driver.Shot(file);
+  });
+}
+
+void PrintGear() {
+  std::string gear;
+  for (const ItemKind& kind : kGunKinds) gear += EquippedItem::Load(kind).ToString() + ",";
+  fmt::print("gear={}{} coins={} kills={} headshots={}\n", gear,
+             EquippedItem::Load(kCharacterKind).ToString(), Save::GetInt(EDATA::Jinbi, 0),
+             Save::GetInt(EDATA::killEnemiesCount, 0),
+             Save::GetInt(EDATA::headshotsEnemiesCount, 0));
+}
+
+}  // namespace
+
+bool CampaignCommand(Arguments& arguments) {
+  const int levels = arguments.TakeNumber("--levels", kLadderLength, 1, kMostLevels);
+  const int from = arguments.TakeNumber("--from", 0, 1, kMostLevels);
+  const bool roguelike = arguments.TakeFlag("--roguelike");
+  const bool shopping = !arguments.TakeFlag("--no-shopping");
+  const bool showGear = arguments.TakeFlag("--gear");
+  const std::optional<std::string> shots = arguments.TakeValue("--shots");
+  const Stage stage(arguments);
+  arguments.RequireEnd();
+
+  const char* levelKey = roguelike ? EDATA::RoguelikeLevel : EDATA::Level;
+  if (from > 0) {
+    SkipTo(roguelike ? kLadderLength + 1 : from);
+    Save::SetInt(levelKey, from);
+  }
+  if (shots) std::filesystem::create_directories(*shots);
+  Driver driver;
+  driver.OpenGame();
+  Bot bot(driver, stage.Seed());
+
+  int won = 0, lost = 0, stuck = 0;
+  for (int lostInARow = 0; won < levels && stuck == 0 && lostInARow <= kRetries;) {
+    if (shopping) {
+      ClaimAchievements(driver);
+      Shop(driver);
+    }
+    if (showGear) PrintGear();
+    const int level = Save::GetInt(levelKey, 1);
+    bot.StartLevel(roguelike);
+    const Try result = shots ? PlayForPicture(bot, driver,
+                                              fmt::format("{}/{}-{:02}.png", *shots,
+                                                          roguelike ? "roguelike" : "level", level))
+                             : bot.Play();
+    fmt::print("level={} {}\n", level, result.Summary());
+    if (result.end == Try::End::kStuck) {
+      fmt::print(stderr, "stuck: {}\n", result.report);
+      ++stuck;
+      continue;
+    }
+    const bool wonIt = result.end == Try::End::kWon;
+    ++(wonIt ? won : lost);
+    lostInARow = wonIt ? 0 : lostInARow + 1;
+    bot.Collect();
+  }
+  fmt::print("won={} lost={} stuck={} faults={}\n", won, lost, stuck, Faults::Count());
+  return won == levels;
+}

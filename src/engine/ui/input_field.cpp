@@ -1,7 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/ui/label.h"
-#include "engine/ui/rich_text.h"
+#include "engine/ui/text/rich_text.h"
 
 void InputField::SetText(std::string_view text) {
   const std::vector<Character> characters = DecodeText(text);

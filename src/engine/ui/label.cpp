@@ -1,6 +1,6 @@
 #include "engine/ui/label.h"
 
-#include "engine/ui/rich_text.h"
+#include "engine/ui/text/rich_text.h"
 
 std::string Label::PlainText() const {
   std::string plain;

@@ -1,6 +1,6 @@
 #include "support/engine_test.h"
-#include "engine/ui/rich_text.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/draw/label_painter.h"
 
 #include "engine/ui/draw/sharpness.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/text_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,9 @@ namespace {
 constexpr float kStepsToAPixel = 4;
 constexpr float kLargestEm = 512;  // pixels
 
-int Steps(float pixels) { return std::lround(std::clamp(pixels, 0.0f, kLargestEm) * kStepsToAPixel); }
+int Steps(float pixels) {
+  return std::lround(std::clamp(pixels, 0.0f, kLargestEm) * kStepsToAPixel);
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ void LabelPainter::Add(const Label& label, const Placement& place) {
   const Color color = label.color * place.tint;
   const Box bounds = place.Bounds();
   const float overhang = label.size * glm::length(place.up);
-  const bool outOfSight = bounds.min.y - overhang > place.clip.max.y || bounds.max.y + overhang < place.clip.min.y;
+  const bool outOfSight =
+      bounds.min.y - overhang > place.clip.max.y || bounds.max.y + overhang < place.clip.min.y;
   if (label.text.empty() || !(color.a > 0 && label.size > 0) || outOfSight) return;
 
   const TextLayout layout = SetText(label, place.size, font_);
@@ -27,7 +30,8 @@ void LabelPainter::Add(const Label& label, const Placement& place) {
   const float shrunk = layout.em / label.size;
   const Vec2 right = place.right / sharpness.pixelsPerUnit, up = place.up / sharpness.pixelsPerUnit;
 
-  const auto addLetter = [&](const TextLayout::Letter& letter, float outline, float drop, Color ink) {
+  const auto addLetter = [&](const TextLayout::Letter& letter, float outline, float drop,
+                             Color ink) {
     Vec2 pen = place.ToScreen(letter.pen);
     float shift = 0;
     if (sharpness.snaps) {
@@ -39,7 +43,8 @@ void LabelPainter::Add(const Label& label, const Placement& place) {
                                  outline * shrunk * sharpness.pixelsPerUnit, shift);
     if (!glyph.region.texture) return;
     pen -= up * std::round(drop * shrunk * sharpness.pixelsPerUnit);
-    list_.AddQuad(Quad{pen, right, up}.Part(glyph.box), glyph.region, {.color = ink, .clip = place.clip});
+    list_.AddQuad(Quad{pen, right, up}.Part(glyph.box), glyph.region,
+                  {.color = ink, .clip = place.clip});
   };
 
   // The edge shows through fading letters, so it fades faster than they do.
@@ -51,7 +56,8 @@ void LabelPainter::Add(const Label& label, const Placement& place) {
     for (const auto& letter : layout.letters) addLetter(letter, label.outline, 0, edge);
   }
   for (const auto& letter : layout.letters) {
-    addLetter(letter, 0, 0, letter.color ? letter.color->WithAlpha(label.color.a) * place.tint : color);
+    addLetter(letter, 0, 0,
+              letter.color ? letter.color->WithAlpha(label.color.a) * place.tint : color);
   }
 }
 

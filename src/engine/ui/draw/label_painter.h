@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/draw/draw_list.h"
-#include "engine/ui/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/text/font.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 #include "engine/core/faults.h"
 

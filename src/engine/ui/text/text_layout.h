@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/font.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/font.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,7 @@
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/text_layout.h"
 
-#include "engine/ui/rich_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text/rich_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -52,12 +53,13 @@ TextLayout SetText(const Label& label, Vec2 rectSize, Font& font) {
   // A side of no length sets no limit.
   const Vec2 room{rectSize.x > 0 ? rectSize.x : kEndless, rectSize.y > 0 ? rectSize.y : kEndless};
 
-  TextLayout layout{label.size};
+  TextLayout layout{std::min(label.size, Canvas::kWidth)};
   std::vector<Line> lines;
   for (;; layout.em *= kShrinkStep) {
     lines = BreakLines(text, label.wrap ? room.x / layout.em : kEndless, font);
     const Vec2 block = BlockSize(lines) * layout.em;
-    if (!label.shrink || !(layout.em > kSmallestEm) || (block.x <= room.x && block.y <= room.y)) break;
+    if (!label.shrink || !(layout.em > kSmallestEm) || (block.x <= room.x && block.y <= room.y))
+      break;
   }
 
   // Both enumerations count halves of the spare room.

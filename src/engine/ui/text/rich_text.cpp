@@ -1,4 +1,4 @@
-#include "engine/ui/rich_text.h"
+#include "engine/ui/text/rich_text.h"
 
 #include <bit>
 #include <charconv>
@@ -36,7 +36,8 @@ std::optional<Color> TakeOpeningTag(std::string_view& text) {
   constexpr size_t kEnd = kOpeningTag.size() + kColorDigits;
   if (!text.starts_with(kOpeningTag) || text.size() <= kEnd || text[kEnd] != '>') return {};
   uint32_t rgb = 0;
-  if (std::from_chars(&text[kOpeningTag.size()], &text[kEnd], rgb, 16).ptr != &text[kEnd]) return {};
+  if (std::from_chars(&text[kOpeningTag.size()], &text[kEnd], rgb, 16).ptr != &text[kEnd])
+    return {};
   text.remove_prefix(kEnd + 1);
   const auto channel = [rgb](int shift) { return (rgb >> shift & 0xFF) / 255.0f; };
   return Color{channel(16), channel(8), channel(0)};

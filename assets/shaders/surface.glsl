@@ -24,7 +24,9 @@ uniform vec4 depthPlane;
 uniform vec3 towardsSun, sunLight, skyLight, groundLight;
 
 // Walls in shade are told apart by a little light from the camera's side.
-const float kFill = 0.2;
+const float kFill = 0.25;
+// Shadows are looked up this far off a surface, in metres, which keeps round shapes free of teeth.
+const float kShadowLift = 0.035;
 
 vec3 Lit(vec3 light) { return color.rgb * mix(sqrt(light), vec3(1.0), normalAndGlow.w); }
 
@@ -37,8 +39,9 @@ void main() {
   depthAndSeat = vec2(dot(depthPlane, position), mix(positionAndSeat.w, 1.0, normalAndGlow.w));
 #ifdef SHADOWED
   inShade = Lit(ambient);
-  onNearMap = (toNearMap * position).xyz;
-  onFarMap = (toFarMap * position).xyz;
+  vec4 lifted = position + vec4(normal * kShadowLift, 0.0);
+  onNearMap = (toNearMap * lifted).xyz;
+  onFarMap = (toFarMap * lifted).xyz;
 #endif
   gl_Position = viewProjection * position;
 }

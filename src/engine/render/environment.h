@@ -20,11 +20,11 @@ class Environment : public Listed<Environment> {
   Ref<Model> sky;
   Palette skyColors;  ///< Replaces that model's colours.
 
-  Color skyLight{0.60f, 0.67f, 0.84f};     ///< From above: the colour of white ground in shadow.
-  Color groundLight{0.58f, 0.54f, 0.54f};  ///< From below.
-  Color sunColor{1.00f, 0.89f, 0.65f};     ///< Multiplies the sun's own.
+  Color skyLight{0.63f, 0.70f, 0.87f};     ///< From above: the colour of white ground in shadow.
+  Color groundLight{0.70f, 0.65f, 0.64f};  ///< From below.
+  Color sunColor{0.98f, 0.89f, 0.61f};     ///< Multiplies the sun's own.
   /// Degrees added to the sun's pitch and yaw. The game keeps the sun behind the camera, from where
   /// every shadow would hide behind its caster.
-  Vec2 sunTurn{0, 55};
+  Vec2 sunTurn{0, 48};
   float shadowDistance = 80;  ///< Metres, in the normal view; a zoomed view reaches further.
 };

@@ -18,6 +18,9 @@ struct Viewpoint {
   /// Half the width and height of the view at `depth`.
   Vec2 HalfExtent(float depth) const;
 
+  /// How many times larger things look than at the default field of view; at least 1.
+  float Zoom() const;
+
   /// The point of the world at `depth` that shows at `place`, which runs from -1 to 1 each way.
   Vec3 PointAt(Vec2 place, float depth) const;
 

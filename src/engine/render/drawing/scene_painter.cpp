@@ -27,12 +27,16 @@ const Lighting kStudio{glm::normalize(Vec3{0.5f, -0.62f, 0.6f}),
                        {0.52f, 0.56f, 0.68f},
                        {0.3f, 0.29f, 0.36f}};
 
-Lighting LightingOf(const Environment& place) {
-  const float density = 1 / std::max(place.hazeEnd - place.hazeStart, 1.0f);
+Lighting LightingOf(const Environment& place, const Viewpoint& view) {
+  // A scope looks at far things, so its haze starts later. Where the world ends is the same.
+  constexpr float kClearInAScope = 0.25f;  // of the way through the haze
+  const float hazeStart =
+      glm::mix(place.hazeStart, place.hazeEnd, kClearInAScope * (1 - 1 / view.Zoom()));
+  const float density = 1 / std::max(place.hazeEnd - hazeStart, 1.0f);
   Lighting lighting{.sky = Linear(place.skyLight),
                     .ground = Linear(place.groundLight),
                     .haze = {place.haze.r, place.haze.g, place.haze.b},
-                    .hazeRamp = {density, -place.hazeStart * density}};
+                    .hazeRamp = {density, -hazeStart * density}};
   if (Light::Running().empty()) return lighting;
   const Light& sun = *std::ranges::max(Light::Running(), {}, &Light::intensity);
   lighting.sunDirection = FromEuler(sun.Object()->EulerAngles() + Vec3{place.sunTurn, 0}) * kForward;
@@ -71,8 +75,8 @@ struct Blending {
 void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
   const Environment& environment =
       Environment::Running().empty() ? clearDay_ : *Environment::Running().back();
-  const Lighting lighting = LightingOf(environment);
   const Viewpoint view = camera.View();
+  const Lighting lighting = LightingOf(environment, view);
   const Sight sight(view, Screen::Height());
 
   shadows_.Fit(view, lighting.sunDirection, environment.shadowDistance);

@@ -12,11 +12,6 @@ constexpr float kCasterReach = 90;    // metres towards the sun from which shado
 constexpr float kSizeStep = 1.12f;    // a map's size changes by this factor or not at all
 constexpr float kMargin = 1.02f;      // room for snapping and filtering
 
-/// How many times larger things look than at the normal field of view.
-float ZoomOf(const Viewpoint& view) {
-  return std::max(1.0f, Viewpoint{}.HalfExtent(1).y / view.HalfExtent(1).y);
-}
-
 /// Looks along the sunlight with the camera's heading upwards, so that a long narrow view fills
 /// the map instead of crossing it from corner to corner.
 Quat SunRotation(Vec3 direction, const Viewpoint& view) {
@@ -58,7 +53,7 @@ ShadowMap::ShadowMap(int size) : size_(size), depth_(2 * size, size, GL_DEPTH_CO
 
 void ShadowMap::Fit(const Viewpoint& view, Vec3 sunDirection, float distance) {
   // A zoomed view is narrow, so the same texels reach much further.
-  const float zoom = ZoomOf(view);
+  const float zoom = view.Zoom();
   ends_.y = std::max(distance, 1.0f) * std::sqrt(zoom);
   ends_.x = std::min(kNearMapEnd * zoom, ends_.y / 2);
   const Quat sun = SunRotation(sunDirection, view);

@@ -101,7 +101,7 @@ ParticleSystem::Look ParticleSystem::LookOf(int index, Quat cameraRotation) cons
       rotation = LookRotation(launch * slowed - kUp * (gravity * age));
       break;
     case ParticleFacing::kEmitter:
-      rotation = emitter * LookRotation(direction) * AroundAxis(kForward, roll);
+      rotation = emitter * LookRotation(direction) * AroundAxis(kRight, 90) * AroundAxis(kUp, roll);
       break;
   }
   return {Compose(origin + (start + flight) * scale, rotation, Vec3{ownSize * scale}),

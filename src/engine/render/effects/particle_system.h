@@ -8,7 +8,7 @@ enum class ParticleFacing {
   kTumble,    ///< At random, and spinning.
   kCamera,    ///< Its top to the camera, and rolling.
   kVelocity,  ///< Its forward along its flight.
-  kEmitter,   ///< Its forward along `direction`, and rolled about that.
+  kEmitter,   ///< Its top along `direction`, and rolling.
 };
 ENUM_NAMES(ParticleFacing, "tumble", "camera", "velocity", "emitter")
 

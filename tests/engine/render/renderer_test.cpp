@@ -1,0 +1,100 @@
+#include "support/engine_test.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen.h"
+
+namespace {
+
+/// A camera that looks down on white ground, under a sun from the left.
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    Screen::SetSize(180, 320);
+    Spawn(R"({"rotation": [45, 90, 0], "Light": {}, "Environment": {"sunTurn": 0, "hazeStart": 200}})");
+    Spawn(R"({"MeshRenderer": {"shapes": [{"quad": 300}]}})");
+  }
+
+  /// The colour with which a point of the world is drawn.
+  Vec3 Seen(Vec3 point) {
+    const glm::ivec2 pixel = camera_->WorldToScreenPoint(point);
+    const Color color = offscreen_.Capture().At(pixel.x, Screen::Height() - 1 - pixel.y);
+    return {color.r, color.g, color.b};
+  }
+
+  static auto Is(Color color) { return IsNear({color.r, color.g, color.b}, 0.1f); }
+
+  Ref<Camera> camera_ =
+      Spawn(R"({"position": [0, 8, -8], "rotation": [45, 0, 0], "Camera": {}})")->Get<Camera>();
+  Offscreen offscreen_{AntiAliasing::kIfHardware};
+};
+
+TEST_F(RendererTest, ACasterOutOfViewThrowsACoolShadowCloseByAndThroughAScope) {
+  Spawn(R"({"MeshRenderer": {"shapes": [{"box": 1, "at": [-19, 20, 0]}]}})");
+  for (const auto& [distance, fieldOfView] : {std::pair{8.0f, 60.0f}, {25, 60}, {70, 10}}) {
+    SCOPED_TRACE(distance);
+    camera_->Object()->SetPosition({0, distance, -distance});
+    camera_->fieldOfView = fieldOfView;
+    const Vec3 shadow = Seen({1, 0, 0});
+    EXPECT_LT(shadow.r, 0.75f);
+    EXPECT_GT(shadow.b, shadow.r + 0.1f);
+    EXPECT_THAT(Seen({-1, 0, 0}), Is(kWhite));
+  }
+}
+
+TEST_F(RendererTest, MergedSceneryStillFollowsEveryChange) {
+  const Ref<SceneObject> map = Spawn(R"({"Scenery": {}, "children": [
+    {"name": "tile", "active": false, "position": [0, 0.1, 0], "MeshRenderer": {"shapes": {
+      "colors": {"paint": "#FF0000"}, "shapes": [{"quad": 1, "color": "paint"}]}}}]})");
+  const Ref<SceneObject> tile = map->Find("tile");
+  const Vec3 here{0, 0.1f, 0}, there{2, 0.1f, 0};
+  EXPECT_THAT(Seen(here), Is(kWhite));
+  tile->SetActive(true);
+  EXPECT_THAT(Seen(here), Is(kRed));
+
+  camera_->hiddenLayers = {tile->layer = 5};
+  EXPECT_THAT(Seen(here), Is(kWhite));
+  tile->layer = 0;
+
+  tile->SetPosition(there);
+  EXPECT_THAT(Seen(here), Is(kWhite));
+  EXPECT_THAT(Seen(there), Is(kRed));
+
+  tile->SetPosition(here);
+  WriteAsset("Fixtures/green.material.json", R"({"colors": {"paint": "#00FF00"}})");
+  tile->Get<MeshRenderer>()->material = Resources::Load<Material>("Fixtures/green");
+  EXPECT_THAT(Seen(here), Is(kGreen));
+
+  Scene::DestroyNow(tile);
+  EXPECT_THAT(Seen(here), Is(kWhite));
+}
+
+TEST_F(RendererTest, AMapTakesAFewDrawsOnlyForWhatIsInViewAndLeavesNothingBehind) {
+  const DrawStats bare = offscreen_.Draw();
+  const int objects = Renderer::GlObjectCount();
+  const Ref<SceneObject> map = Spawn(R"({"Scenery": {}, "children": [
+    {"MeshRenderer": {"shapes": [{"box": 1}]}, "repeat": {"count": 500, "step": [0, 0, -2]}}]})");
+
+  const DrawStats stats = offscreen_.Draw();
+  EXPECT_LE(stats.draws, bare.draws + 3);
+  EXPECT_GT(stats.triangles, bare.triangles);
+  EXPECT_LT(stats.triangles, bare.triangles + 500);
+
+  Scene::DestroyNow(map);
+  offscreen_.Draw();
+  EXPECT_EQ(Renderer::GlObjectCount(), objects);
+}
+
+TEST_F(RendererTest, ATrailShowsTheWayUntilItIsCleared) {
+  const Ref<SceneObject> bullet = Spawn(R"({"position": [-2, 1, 0], "TrailRenderer":
+    {"seconds": 5, "width": 1, "color": "#FF0000", "tailColor": "#FF0000"}})");
+  RunFrames();
+  bullet->SetPosition({2, 1, 0});
+  RunFrames();
+  EXPECT_THAT(Seen({0, 1, 0}), Is(kRed));
+  bullet->Get<TrailRenderer>()->Clear();
+  EXPECT_THAT(Seen({0, 1, 0}), Is(kWhite));
+}
+
+}  // namespace

@@ -14,7 +14,9 @@ void AddFace(Polyhedron& shape, std::vector<uint32_t> corners, int surface) {
 std::vector<uint32_t> AddRing(Polyhedron& shape, const Polyhedron::Ring& ring) {
   std::vector<uint32_t> numbers;
   for (const Polyhedron::Corner& corner : ring.corners) {
-    const auto isAt = [&](uint32_t n) { return SamePoint(shape.corners[n].position, corner.position); };
+    const auto isAt = [&](uint32_t n) {
+      return SamePoint(shape.corners[n].position, corner.position);
+    };
     if (!numbers.empty() && isAt(numbers.back())) {
       numbers.push_back(numbers.back());
     } else if (!numbers.empty() && isAt(numbers.front())) {
@@ -86,7 +88,7 @@ std::vector<Triangle> Polyhedron::Triangulate(const Face& face) const {
     };
     size_t tip = 0;
     while (tip + 1 < count && !isEar(earAt(tip))) ++tip;
-    triangles.push_back(earAt(tip));
+    if (const Triangle ear = earAt(tip); turn(ear[0], ear[1], ear[2]) > 0) triangles.push_back(ear);
     left.erase(left.begin() + static_cast<ptrdiff_t>(tip));
   }
   return triangles;

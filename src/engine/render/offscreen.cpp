@@ -17,7 +17,8 @@ constexpr int kBytesInAPixel = 4;
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// SDL's driver that needs no display, for as long as this lives.
+/// SDL's driver that needs no display. It and the graphics driver stay until the process ends: once
+/// unloaded, what the latter holds would be reported as leaks.
 struct Video {
   Video() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -26,9 +27,8 @@ struct Video {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_LoadLibrary(nullptr);
   }
-  Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
 }  // namespace

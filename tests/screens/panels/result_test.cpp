@@ -1,0 +1,123 @@
+#include "support/screens_test.h"
+#include "screens/panels/jie_suan_panel.h"
+#include "engine/core/clock.h"
+
+#include <map>
+
+namespace {
+
+class ResultTest : public ScreensTest {
+ protected:
+  /// The ranks that can be seen, from the top.
+  static std::vector<int> VisibleRanks() {
+    std::map<float, int> byDepth;
+    for (const VisibleWidget& widget : VisibleWidgets()) {
+      if (widget.name == "paiMingText") byDepth[-widget.middle.y] = std::stoi(widget.text);
+    }
+    std::vector<int> ranks;
+    for (const auto& [depth, rank] : byDepth) ranks.push_back(rank);
+    return ranks;
+  }
+
+  static Ref<PaiHangModelRoot> PlayersRow() {
+    for (const auto row : Hud().jiesuanInfo->paiHangContent->GetAllInTree<PaiHangModelRoot>()) {
+      if (row->nameText->text == "YOU") return row;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ResultTest, AWinPaysOnceAndClearsTheLevelOnTheWayHome) {
+  WriteLevels(kRifle, {30});
+  Save::SetInt("killEnemiesCount", 5);
+  OpenGame();
+  StartLevel();
+  CurrentLevel()->baoTouCount = 12;
+  WinLevel();
+  EXPECT_EQ(TextOf("KillCountText"), "30");
+  EXPECT_EQ(TextOf("HeadshotText"), "12");
+  EXPECT_EQ(TextOf("jinbiAddText"), "+96");
+  EXPECT_EQ(TextOf("paiMingAddText"), "+10");
+  EXPECT_EQ(Save::GetInt("killEnemiesCount", 0), 35);
+  EXPECT_EQ(Save::GetInt("headshotsEnemiesCount", 0), 12);
+  EXPECT_EQ(Coins(), 0);
+
+  Tap("nextBtnGo");
+  Tap("nextBtnGo");
+  Tap("homeBtn");
+  EXPECT_EQ(Coins(), 96);
+  Wait(1.5);
+  EXPECT_TRUE(IsVisible("kaishiInfo"));
+  EXPECT_EQ(TextOf("jinbiText"), "96");
+  EXPECT_TRUE(IsVisible("chengJiuHongDian"));
+  EXPECT_FALSE(CurrentLevel());
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(ResultTest, ALossCountsEveryHostileAndARoguelikeLevelPaysHalf) {
+  WriteLevels(kRifle, {50});
+  OpenGame();
+  StartRoguelikeLevel();
+  CurrentLevel()->baoTouCount = 1;
+  CurrentPlayer()->Die();
+  ASSERT_TRUE(WaitUntil([] { return IsVisible("FAIL"); }, 2));
+  EXPECT_FALSE(IsVisible("VICTORY"));
+  EXPECT_EQ(TextOf("KillCountText"), "50");
+  EXPECT_EQ(TextOf("jinbiAddText"), "+51");
+  EXPECT_EQ(TextOf("paiMingAddText"), "+15");
+}
+
+TEST_F(ResultTest, ThePlayerClimbsPastThoseWhosePointsItReaches) {
+  WriteLevels(kRifle, {48});
+  OpenGame();
+  for (int round = 1, rank = 20000; round <= 2; ++round) {
+    StartLevel();
+    WinLevel();
+    EXPECT_THAT(VisibleRanks(), testing::ElementsAre(rank - 2, rank - 1, rank, rank + 1, rank + 2));
+    const int climb = rank - Save::GetInt("RankPaiMing", 0);
+    EXPECT_THAT(climb, testing::AnyOf(15, 16));
+    EXPECT_EQ(Save::GetInt("RankJiFen", 0), 15 * round);
+
+    Wait(1.2);
+    rank -= climb;
+    EXPECT_THAT(VisibleRanks(), testing::ElementsAre(rank - 2, rank - 1, rank, rank + 1, rank + 2));
+    EXPECT_EQ(PlayersRow()->paiMingText->text, std::to_string(rank));
+    EXPECT_EQ(PlayersRow()->xingText->text, std::to_string(15 * round));
+    Tap("homeBtn");
+    Wait(0.6);
+  }
+}
+
+TEST_F(ResultTest, TheRankStopsAtOne) {
+  WriteLevels(kRifle, {30});
+  Save::SetInt("RankPaiMing", 2);
+  OpenGame();
+  for (int round = 0; round < 2; ++round) {
+    StartLevel();
+    WinLevel();
+    EXPECT_THAT(VisibleRanks(), testing::ElementsAre(1, 2, 3, 4, 5));
+    Wait(1.2);
+    EXPECT_THAT(VisibleRanks(), testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(PlayersRow()->paiMingText->text, "1");
+    EXPECT_EQ(Save::GetInt("RankPaiMing", 0), 1);
+    Tap("homeBtn");
+    Wait(0.6);
+  }
+}
+
+TEST_F(ResultTest, RowsAreMadeAroundThePlayerWhateverTheirNumber) {
+  OpenGame();
+  JieSuanPanel& panel = *Hud().jiesuanInfo;
+  while (panel.paiHangContent->ChildCount() > 10) Scene::DestroyNow(panel.paiHangContent->Child(0));
+  panel.xianShiJuZhong = 3;
+
+  const std::vector<PaiHangInfo> rows = panel.SaveRankAllInit(20000, 0);
+  ASSERT_EQ(rows.size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(rows[i].paiMing, 19994 + i);
+    EXPECT_EQ(rows[i].nameId == 0, i == 6);
+    EXPECT_THAT(rows[i].jiFen, testing::AnyOf(std::max(6 - i, 0), std::max(5 - i, 0)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "support/screens_test.h"
+#include "screens/panels/roguelike_panel.h"
+#include "screens/panels/roguelike_xuan_ze_panel.h"
+#include "game/data/game_data.h"
+#include "engine/core/clock.h"
+
+namespace {
+
+class RoguelikeTest : public ScreensTest {
+ protected:
+  /// Starts a level with this many enemies, in which the only perk is more damage.
+  void Start(int enemies) {
+    WriteTable("RoguelikeData", {R"("id": "5", "name": "", "name_i18": "Power", "des": "",
+        "des_i18": "Damage +{0}%", "iconPath": "Ui/Perks/5", "type": "5", "typeValue": "10")"});
+    WriteLevels(kRifle, {enemies});
+    OpenGame();
+    StartRoguelikeLevel();
+  }
+
+  bool IsOffered() {
+    Wait(0.5);
+    return IsVisible("roguelikeXuanZePanel");
+  }
+
+  void Pick() {
+    Tap("info1");
+    Wait(0.55);
+  }
+};
+
+TEST_F(RoguelikeTest, TheEntryShowsAndStartsTheCycledLevel) {
+  Save::SetInt("RoguelikeLevel", 7);
+  WriteLevels(kRifle, {1, 1, 1});
+  Save::SetInt("Level", 5);
+  OpenGame();
+  Press("roguelikeInfo");
+  EXPECT_EQ(TextOf("levelText"), "LEVEL 7");
+  EXPECT_EQ(TextOf("jinDuText"), "1/3");
+  EXPECT_EQ(Hud().roguelikePanel->levelBgImage->ShownSprite()->FileName(), "Ui/Roguelike/2.svg");
+  StartLevel();
+  EXPECT_EQ(GameData::instance().levelData.id, "2");
+  EXPECT_TRUE(GameData::instance().levelData.IsRoguelike());
+}
+
+TEST_F(RoguelikeTest, PerksComeAtTenAndTwentyFiveKillsAndPauseTheGame) {
+  Start(30);
+  Kill(9);
+  EXPECT_FALSE(IsOffered());
+  EXPECT_EQ(TextOf("energyText"), "Lv.1");
+  EXPECT_FLOAT_EQ(Hud().gameInfo.energyImage->fillAmount, 0.9f);
+
+  Kill(1);
+  ASSERT_TRUE(IsOffered());
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  EXPECT_EQ(CountVisible("desText"), 1);
+  EXPECT_EQ(TextOf("desText"), "Damage +10%");
+  Pick();
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_EQ(TextOf("tip"), "Damage +10%");
+  EXPECT_EQ(TextOf("energyText"), "Lv.2");
+  EXPECT_EQ(std::pair(Hud().energyCurrent, Hud().energyMax), std::pair(0, 15));
+
+  Kill(14);
+  EXPECT_FALSE(IsOffered());
+  Kill(1);
+  ASSERT_TRUE(IsOffered());
+  EXPECT_EQ(TextOf("desText"), "Damage +20%");
+  EXPECT_TRUE(IsVisible("star1") && !IsVisible("star2"));
+  const Vec2 card = Widget("info1").middle;
+  TapBoth(card, card);
+  TapAt(card);
+  EXPECT_TRUE(IsVisible("star2") && !IsVisible("star3"));
+  EXPECT_FLOAT_EQ(CurrentLevel()->roguelikeId_5_value, 0.2f);
+}
+
+TEST_F(RoguelikeTest, BankedKillsBringTheirOffersOneAfterAnotherUntilNoPerkIsLeft) {
+  Start(72);
+  Kill(70);
+  for (int pick = 0; pick < 3; ++pick) {
+    ASSERT_TRUE(IsOffered()) << pick;
+    Pick();
+  }
+  EXPECT_FALSE(IsOffered());
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_EQ(TextOf("energyText"), "Lv.5");
+}
+
+TEST_F(RoguelikeTest, TheWinningKillOffersNoPerk) {
+  Start(10);
+  Kill(10);
+  EXPECT_FALSE(WaitUntil([] { return IsVisible("roguelikeXuanZePanel"); }, 5));
+  EXPECT_TRUE(IsVisible("VICTORY"));
+}
+
+TEST_F(RoguelikeTest, AScreenThatHidesTheChoiceLetsTimeRunAgain) {
+  Start(12);
+  Kill(10);
+  ASSERT_TRUE(IsOffered());
+  Tap("info1");
+  Hud().GoHome();
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  Wait(0.6);
+  EXPECT_FALSE(IsVisible("tip"));
+}
+
+}  // namespace

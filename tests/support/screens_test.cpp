@@ -86,7 +86,10 @@ void ScreensTest::StartRoguelikeLevel() {
 }
 
 void ScreensTest::Kill(int count) {
-  for (int i = 0; i < count; ++i) CurrentLevel()->jiangShiList.at(0)->SetHp(100000);
+  for (int i = 0; i < count; ++i) {
+ const Ref<BaseData> enemy = CurrentLevel()->jiangShiList.at(0);
+ enemy->SetHp(enemy->hp);
+}
 }
 
 void ScreensTest::WinLevel() {

@@ -17,14 +17,12 @@
 #include "foundation/events/event_center.h"
 
 void MainUi::DeclareFields(Fields& fields) {
-#define ADD(...) fields.Add(#__VA_ARGS__, __VA_ARGS__)
-  ADD(kaishiInfo, wuQiPanel, renWuPanel, gameInfo, siwangInfo, jiesuanInfo, noNetworkInfo,
+  ADD_FIELDS(fields, kaishiInfo, wuQiPanel, renWuPanel, gameInfo, siwangInfo, jiesuanInfo, noNetworkInfo,
       loadingPanle, loadingGo, roguelikePanel, roguelikeXuanZePanel, settingPanel, shengJiPanel,
       chengJiuPanel);
-  ADD(menuRoot, shouYeMenuInfo, wuQiMenuInfo, jueSeMenuInfo, roguelikeInfo);
-  ADD(TipsGo, RootGo, jinBiRoot, jinbiText, feiJinBiRoot, feiJinBiModel, feiJinBiMoveTarget);
-  ADD(energyJiChu);
-#undef ADD
+  ADD_FIELDS(fields, menuRoot, shouYeMenuInfo, wuQiMenuInfo, jueSeMenuInfo, roguelikeInfo);
+  ADD_FIELDS(fields, TipsGo, RootGo, jinBiRoot, jinbiText, feiJinBiRoot, feiJinBiModel, feiJinBiMoveTarget);
+  ADD_FIELDS(fields, energyJiChu);
 }
 
 void MainUi::OnCreate() {

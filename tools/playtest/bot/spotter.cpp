@@ -14,6 +14,7 @@ constexpr double kSurveyInterval = 0.1;     // seconds
 constexpr float kQuickestReaction = 0.24f;  // seconds
 constexpr float kSlowestReaction = 0.36f;   // seconds
 constexpr double kPatience = 6;             // seconds on one target without hurting it
+constexpr double kLull = 3;                 // seconds with nothing to shoot at
 constexpr float kHeadshotAmbition = 0.5f;   // the share of targets whose head it goes for
 constexpr float kFastestMotion = 20;        // metres a second; more is a leap to another place
 constexpr float kVelocityMemory = 0.1f;     // seconds
@@ -71,7 +72,10 @@ void Spotter::Survey(const Sight& sight) {
   }
   for (const Ref<ZhaYaoTongData> barrel : barrels_) {
     const int victims = barrel && barrel->cc->IsRunning() ? VictimsOf(*barrel) : 0;
-    if (victims > 1) consider(barrel->Object(), kShooter + kBarrelPerVictim * victims);
+    const bool lastResort =
+        victims == 1 && (barrel->Object() == target_ || SecondsWithoutTarget() > kLull);
+    if (victims > 1 || lastResort)
+      consider(barrel->Object(), kShooter + kBarrelPerVictim * victims);
   }
   std::ranges::stable_sort(candidates, {}, [](const auto& candidate) { return candidate.first; });
 

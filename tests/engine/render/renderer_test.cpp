@@ -43,6 +43,13 @@ TEST_F(RendererTest, ACasterOutOfViewThrowsACoolShadowCloseByAndThroughAScope) {
   }
 }
 
+TEST_F(RendererTest, AShadowBoxShadesTheGroundButNotWhatItHolds) {
+  Spawn(R"({"MeshRenderer": {"shapes": [{"shadow": "box", "group": [
+    {"box": [2, 1, 2], "on": [0, 0, 0]}, {"box": 0.2, "on": [0, 2, 0]}]}]}})");
+  EXPECT_THAT(Seen({0.6f, 1, -0.5f}), Is(kWhite));
+  EXPECT_LT(Seen({2, 0, 0}).r, 0.75f);
+}
+
 TEST_F(RendererTest, MergedSceneryStillFollowsEveryChange) {
   const Ref<SceneObject> map = Spawn(R"({"Scenery": {}, "children": [
     {"name": "tile", "active": false, "position": [0, 0.1, 0], "MeshRenderer": {"shapes": {

@@ -80,24 +80,25 @@ void Batch::AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Colo
 }
 
 void Batch::AddFaces(Pass pass, std::span<const Triangle> triangles, uint32_t base, bool mirrored) {
-  while (!triangles.empty()) {
-    const size_t count = std::min(triangles.size(), kFacesInAPatch);
-    Patch patch{.item = static_cast<uint32_t>(shown_.size()),
-                .first = static_cast<uint32_t>(faces_.size()),
-                .count = static_cast<uint32_t>(count)};
-    for (Triangle corners : triangles.first(count)) {
-      for (uint32_t& corner : corners) {
-        corner += base;
-        patch.bounds.Add(vertices_[corner].position);
-      }
-      if (mirrored) std::swap(corners[1], corners[2]);
-      const Vec3 a = vertices_[corners[0]].position;
-      const Vec3 normal =
-          glm::cross(vertices_[corners[1]].position - a, vertices_[corners[2]].position - a);
-      faces_.push_back({{normal, -glm::dot(normal, a)}, corners});
+  const int second = mirrored ? 2 : 1, third = 3 - second;
+  for (size_t done = 0; done < triangles.size(); done += kFacesInAPatch) {
+    const size_t count = std::min(triangles.size() - done, kFacesInAPatch);
+    const size_t first = faces_.size();
+    faces_.resize(first + count);
+    Face* face = &faces_[first];
+    Bounds bounds;
+    for (const Triangle& triangle : triangles.subspan(done, count)) {
+      const Triangle corners{base + triangle[0], base + triangle[second], base + triangle[third]};
+      const Vec3 &a = vertices_[corners[0]].position, &b = vertices_[corners[1]].position,
+                 &c = vertices_[corners[2]].position;
+      const Vec3 normal = glm::cross(b - a, c - a);
+      *face++ = {{normal, -glm::dot(normal, a)}, corners};
+      bounds.Add(a);
+      bounds.Add(b);
+      bounds.Add(c);
     }
-    patches_[pass].push_back(patch);
-    triangles = triangles.subspan(count);
+    patches_[pass].push_back({bounds, static_cast<uint32_t>(shown_.size()),
+                              static_cast<uint32_t>(first), static_cast<uint32_t>(count)});
   }
 }
 

@@ -139,7 +139,7 @@ class Reader {
 
     if (castsAsBox) {
       ModelNode box{.style = {.shadow = ShapeShadow::kOnly, .bones = node.style.bones}};
-      SetShape(box, BuildBox(node.content), {});
+      SetShape(box, BuildShadowBox(node.content), {});
       node.children.push_back(std::move(box));
     }
     node.copies = ReadCopies(shape, node.content);

@@ -201,8 +201,12 @@ Polyhedron BuildShape(const ShapeKind& kind, const JsonValue& shape) {
   return built;
 }
 
-Polyhedron BuildBox(const Bounds& bounds) {
+// It is inside out, so that it casts with its far sides and leaves what it holds in the sun. Its
+// floor is raised, since one that lay on the ground would let the light in.
+Polyhedron BuildShadowBox(Bounds bounds) {
+  constexpr float kClearance = 0.25f;  // metres, or that share of a low box
+  bounds.min.y += kClearance * std::min(bounds.Size().y, 1.0f);
   Polyhedron box = Lofts::Box(bounds.Size(), 0);
-  for (Polyhedron::Corner& corner : box.corners) corner.position += bounds.Center();
+  for (Polyhedron::Corner& corner : box.corners) corner.position = bounds.Center() - corner.position;
   return box;
 }

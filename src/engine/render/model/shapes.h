@@ -18,5 +18,5 @@ std::span<const ShapeKind> ShapeKinds();
 /// Builds the shape, then tapers, shears and jitters it.
 Polyhedron BuildShape(const ShapeKind& kind, const JsonValue& shape);
 
-/// A plain box that fills `bounds`.
-Polyhedron BuildBox(const Bounds& bounds);
+/// What casts the shadow of a thing with these bounds in its place.
+Polyhedron BuildShadowBox(Bounds bounds);

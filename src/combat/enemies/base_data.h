@@ -76,6 +76,8 @@ class BaseData : public Figure {
   void SetAiEnabled(bool on);
   Ref<SceneObject> GetTra() const { return Object(); }
   void SetPos(Vec3 position) { Object()->SetPosition(position); }
+  /// Does nothing: a combatant keeps its size.
+  void SetLocalScale(Vec3) {}
   /// Glides there in half a second.
   void MovePos(Vec3 position);
   /// Kills the tweens of its object.
@@ -117,7 +119,7 @@ class BaseData : public Figure {
   bool isJingCha = false;  ///< A police officer.
 
   Ref<JiangShiData_jinZhan_AI_Base> aiType;  ///< What drives a zombie, a gunman or an officer.
-  std::unique_ptr<Cooldown> skill;  ///< The strike of those three.
+  std::unique_ptr<Cooldown> skill;           ///< The strike of those three.
   Ref<SceneObject> targetPos;                ///< Its target.
   int bossPathId = 0;                        ///< The path point that a boss holds.
   bool isJinRuAttack = false;                ///< Engaged: the fight has begun for it.

@@ -13,6 +13,8 @@ class PingMinData : public BaseData {
   void Stand();
   /// Flees after `delay` real seconds, if it has somewhere to go and has not yet set off.
   void StartMove(float delay);
+  /// Does nothing: once it has set off, its agent moves it.
+  void Move() {}
 
   bool isStartMove = false;  ///< It has set off.
 

@@ -18,6 +18,8 @@ class JiangShiQuan : public Component {
   void AddJiangShi(Ref<BaseData> member, bool visible);
   void AddJiangShi_Hide(Ref<BaseData> member) { hideBaseDataList.push_back(member); }
   void RemoveJiangShi(Ref<BaseData> member);
+  /// Does nothing: the level tells it of each death.
+  void CheckDie() {}
 
   /// Starts the reveal timer afresh, with new figures.
   void StartRandomFun();

@@ -18,6 +18,8 @@ class PathPoint : public Component {
 
   /// Puts it on the ground below, unless it is in the air.
   void Init(int index);
+  /// Does nothing: points carry no label in play.
+  void SetText(int) {}
 
   Vec3 Position() const { return Object()->Position(); }
 

@@ -41,6 +41,9 @@ struct PlayerAnimationInfo_jiangShi {
                 jiangShi_die, jiangShi_StandUp, jiangShi_CrawlPath, jiangShi_ClimbBox,
                 jiangShi_PushBox, jiangShi_JumpGround, jiangShi_Window)
 
+  /// The set needs no setting up.
+  void Init() {}
+
   Ref<AnimationClip> jiangShi_stand;
   Ref<AnimationClip> jiangShi_walk;  ///< For the burrower, its rise from the ground.
   Ref<AnimationClip> jiangShi_move;  ///< Running.

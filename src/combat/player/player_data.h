@@ -59,6 +59,8 @@ class playerData : public Figure {
   /// Takes damage, of which cover stops nine tenths.
   void SetHp(int damage, HitKind showXueUi);
   void Die();
+  /// Does nothing: the character never collapses.
+  void EnableRagdoll(bool /*isZidan*/) {}
   /// Heals by `_hp` up to the maximum, then raises both by `_maxHp`.
   void AddHp(int _hp, int _maxHp);
   /// Enlarges the magazine and adds as many rounds.

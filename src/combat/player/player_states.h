@@ -58,6 +58,12 @@ class PlayerMoveState : public PlayerStateBase {
   Tween slide_;
 };
 
+/// A step out of cover (`isJinRu`) or into it, and what is to follow it.
+struct PlayerMoveAnimationState_info {
+  bool isJinRu = false;
+  Action acntion;
+};
+
 /// Stepping out of cover (entered with true) or back into it (with false).
 class PlayerMoveAnimationState : public PlayerStateBase {
  public:
@@ -86,6 +92,8 @@ class PlayerQiangAttackState : public PlayerStateBase {
   void ShootFun();
   /// Sends a bullet at what is under the crosshair.
   void Shoot();
+  /// Does nothing: only the release ends this state.
+  void Stand() {}
 
  private:
   bool IsAutomatic() const;

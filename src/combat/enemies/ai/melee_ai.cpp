@@ -1,6 +1,7 @@
 #include "combat/enemies/ai/melee_ai.h"
 
 #include "combat/enemies/jiang_shi_data_jin_zhan.h"
+#include "foundation/scheduling/tick.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -44,9 +45,9 @@ void JiangShiData_jinZhan_AI_1::StartAiInit() {
   jiangShi->Stand();
   jiangShi->GetTargetPlayer();
   jiangShi->LockPlayer(kTurnSeconds);
-  Object()->SetLocalEulerAngles(jiangShi->targetPos
-                                    ? Object()->LocalEulerAngles() + Vec3{0, Random::Int(-45, 45), 0}
-                                    : Vec3{0, Random::Int(0, 360), 0});
+  Object()->SetLocalEulerAngles(jiangShi->targetPos ? Object()->LocalEulerAngles() +
+                                                          Vec3{0, Random::Int(-45, 45), 0}
+                                                    : Vec3{0, Random::Int(0, 360), 0});
 }
 
 void JiangShiData_jinZhan_AI_1::StartAi() {
@@ -63,6 +64,13 @@ void JiangShiData_jinZhan_AI_1::StartAi() {
   const Ref<AnimationState> clip = jiangShi->PlayerAnimator(EntranceClip(), getsUp ? 0 : kClipFade);
   clip->speed = kEntranceSpeed;
   SetDelayState(first, clip->Length() / kEntranceSpeed);
+}
+
+void JiangShiData_jinZhan_AI_1::StartMoveDelay() {
+  if (jiangShi->isDie) return;
+  const Action again{this, &JiangShiData_jinZhan_AI_1::StartMoveDelay};
+  Tick::RemoveCallback(again);
+  Tick::AddCallback(again, 1);
 }
 
 void JiangShiData_jinZhan_AI_1::Enter(JiangShiState previous) {
@@ -122,8 +130,9 @@ void JiangShiData_jinZhan_AI_1::JumpAlongPath(Ref<AnimationClip> clip, Vec3 end)
       JiangShi_movePath();
     });
   };
-  OnThisLegAfter(kJumpWindUp,
-                 [this, end, land] { jiangShi->JumpTo(end, kJumpFlight).OnComplete({this, land}); });
+  OnThisLegAfter(kJumpWindUp, [this, end, land] {
+    jiangShi->JumpTo(end, kJumpFlight).OnComplete({this, land});
+  });
 }
 
 void JiangShiData_jinZhan_AI_1::OnThisLegAfter(float seconds, std::function<void()> step) {

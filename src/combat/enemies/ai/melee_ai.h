@@ -8,6 +8,8 @@ class JiangShiData_jinZhan_AI_1 : public JiangShiData_jinZhan_AI_Base {
  public:
   void StartAiInit() override;
   void StartAi() override;
+  /// Calls itself again each second while the body lives, and does nothing else.
+  void StartMoveDelay();
 
   /// The path point that it stands at or is on its way to.
   int jiangShi_PathiId = 0;

@@ -31,15 +31,15 @@ std::string LevelText(const LevelPlan& plan) {
                      plan.civilians, plan.police);
 }
 
-/// A table whose first levels are all this one.
+/// A table whose levels are all this one.
 std::string TableText(const LevelPlan& plan, bool isRoguelike) {
   std::vector<std::string> rows;
-  for (int id = 1; id <= 3; ++id) {
+  for (int id = 1; id <= (isRoguelike ? 5 : 40); ++id) {
     rows.push_back(fmt::format(
         R"({{"id": "{}", "sceneDataPath": "Fixtures/level", "sceneMapPath": "Fixtures/yard",
              "qiangType": "{}", "diRenLianDong": "{}", {}}})",
         id, plan.gun, plan.rule,
-        isRoguelike ? R"("maxLayer": "5", "uiIconPath": "")" : R"("maxLayer": "")"));
+        isRoguelike ? fmt::format(R"("maxLayer": "5", "uiIconPath": "Ui/Roguelike/{}")", id) : R"("maxLayer": "")"));
   }
   return fmt::format("[{}]", fmt::join(rows, ","));
 }
@@ -64,10 +64,14 @@ std::string LevelTest::ShootPos(Vec3 offset) {
   return fmt::format(R"("overrides": {{"shootPos": {{"position": {}}}}})", Json(offset));
 }
 
-void LevelTest::Load(const LevelPlan& plan) {
+void LevelTest::WriteLevel(const LevelPlan& plan) {
   WriteAsset("Fixtures/level.json", LevelText(plan));
   WriteAsset("Config/LevelJsonData.json", TableText(plan, false));
   WriteAsset("Config/LongLevelJsonData.json", TableText(plan, true));
+}
+
+void LevelTest::Load(const LevelPlan& plan) {
+  WriteLevel(plan);
   OpenGame();
   EventCenter::AddListener(EGameEvent::Scene_Clearance, [this] { ++wins; });
   EventCenter::AddListener(EGameEvent::Scene_RoundEnd, [this] { ++losses; });

@@ -38,6 +38,8 @@ class LevelTest : public GameTest {
   /// A zombie too far away to matter, which keeps the level from being won.
   static std::string Straggler() { return Marker("zombie", {30, 0, 85}); }
 
+  /// Makes it every level of both modes, for a game that is yet to be opened.
+  void WriteLevel(const LevelPlan& plan);
   /// Opens the game and starts the level. The character is on its first walk, with kFullHealth.
   void Load(const LevelPlan& plan);
   /// The same, and waits until it stands at the first group's cover point.

@@ -32,8 +32,6 @@ ScreensTest::ScreensTest() {
               Gun("103", kRifle, "201", 300, 39), Gun("7", kPistol, "301", 50, 2),
               Gun("4000", kPistol, "301", 80, 9), Gun("501", kSniper, "101", 200, 4)});
   WriteTable("RenWuJsonData", {Character(1, 190), Character(2, 290)});
-  WriteAsset("Fixtures/field.json", R"({"SceneMap": {}, "children": [
-      {"position": [0, -0.5, 30], "BoxCollider": {"size": [30, 1, 80]}}]})");
   WriteLevels(kRifle, {3});
 }
 
@@ -42,32 +40,12 @@ void ScreensTest::WriteTable(const std::string& name, const std::vector<std::str
 }
 
 void ScreensTest::WriteLevels(const std::string& gun, const std::vector<int>& groups) {
-  std::vector<std::string> markup;
+  LevelPlan plan{.gun = gun};
   for (const int size : groups) {
-    markup.push_back(fmt::format(R"({{"extends": "Levels/Markup/group", "children": [
-        {{"extends": "Levels/Markup/zombie", "position": [0, 0, 40],
-          "repeat": {{"count": {}, "step": [0.2, 0, 0.5]}}}}]}})",
-                                 size));
+    const std::string row = fmt::format(R"("repeat": {{"count": {}, "step": [0.2, 0, 0.3]}})", size);
+    plan.groups.push_back(Marker("zombie", {0, 0, 60}, row));
   }
-  WriteAsset("Fixtures/fight.json",
-             fmt::format(R"({{"extends": "Levels/Markup/level", "overrides": {{
-      "playerRoot": {{"children": [{{"extends": "Levels/Markup/cover", "position": [0, 0, -3],
-                                     "repeat": {{"count": {}, "step": [0, 0, 3]}}}}]}},
-      "jiangShiRoot": {{"children": [{}]}}}}}})",
-                         groups.size() + 1, fmt::join(markup, ",")));
-
-  std::vector<std::string> levels, roguelike;
-  for (int id = 1; id <= 32; ++id) {
-    const std::string row = fmt::format(R"("id": "{}", "qiangType": "{}", "diRenLianDong": "0",
-        "sceneDataPath": "Fixtures/fight", "sceneMapPath": "Fixtures/field", )",
-                                        id, gun);
-    levels.push_back(row + R"("maxLayer": "")");
-    if (id > 5) continue;
-    roguelike.push_back(row + fmt::format(R"("maxLayer": "{}", "uiIconPath": "Ui/Roguelike/{}")",
-                                          groups.size(), id));
-  }
-  WriteTable("LevelJsonData", levels);
-  WriteTable("LongLevelJsonData", roguelike);
+  WriteLevel(plan);
 }
 
 void ScreensTest::StartLevel() {
@@ -85,15 +63,12 @@ void ScreensTest::StartRoguelikeLevel() {
   StartLevel();
 }
 
-void ScreensTest::Kill(int count) {
-  for (int i = 0; i < count; ++i) {
- const Ref<BaseData> enemy = CurrentLevel()->jiangShiList.at(0);
- enemy->SetHp(enemy->hp);
-}
+void ScreensTest::KillFirst(int count) {
+  for (int i = 0; i < count; ++i) Kill(CurrentLevel()->jiangShiList.at(0));
 }
 
 void ScreensTest::WinLevel() {
-  Kill(static_cast<int>(CurrentLevel()->jiangShiList.size()));
+  KillFirst(static_cast<int>(CurrentLevel()->jiangShiList.size()));
   if (!WaitUntil([] { return IsVisible("VICTORY"); }, 5)) throw std::runtime_error("no victory");
   Wait(0.5);
 }

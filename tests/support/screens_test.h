@@ -1,9 +1,8 @@
 #pragma once
 
-#include "support/game_test.h"
+#include "support/level_test.h"
 #include "screens/game_state.h"
 #include "screens/hud/main_ui.h"
-#include "combat/level/scene_data.h"
 #include "engine/save/save.h"
 
 #include <string>
@@ -11,7 +10,7 @@
 
 /// The game with its shipped screens, but with small tables and a bare level of the test's own, so
 /// that balancing changes no figure here.
-class ScreensTest : public GameTest {
+class ScreensTest : public LevelTest {
  protected:
   static constexpr char kSniper[] = "0", kRifle[] = "1", kPistol[] = "3";
 
@@ -27,7 +26,7 @@ class ScreensTest : public GameTest {
   void StartLevel();
   void StartRoguelikeLevel();
   /// Kills the first of the living enemies, all in one frame.
-  void Kill(int count);
+  void KillFirst(int count);
   /// Kills all that are left, and waits for the result screen to settle.
   void WinLevel();
 

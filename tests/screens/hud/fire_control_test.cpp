@@ -154,14 +154,14 @@ TEST_F(FireControlTest, AWalkEndsAndTheControlsWorkWheneverTheButtonIsPressed) {
   for (const double pressAt : {0.0, 0.2, 0.3, 0.4, 0.45}) {
     for (const double holdFor : {0.05, 0.3, 0.6, 4.0}) {
       SCOPED_TRACE(fmt::format("pressed at {} for {}", pressAt, holdFor));
-      Kill(1);
+      KillFirst(1);
       Wait(pressAt);
       FingerDown(button_);
       AimAway();
       Wait(holdFor);
       FingerUp();
-      Wait(3);
-      EXPECT_NEAR(CurrentPlayer()->Position().z, 3, 0.05f);
+      Wait(4);
+      EXPECT_NEAR(CurrentPlayer()->Position().z, 10, 0.05f);
       EXPECT_EQ(CameraManager::instance().MainCamera->fieldOfView, InputManager::cameraYuan);
       StepOut();
       FingerUp();

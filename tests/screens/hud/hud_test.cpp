@@ -52,7 +52,7 @@ TEST_F(HudTest, CountsKillsOnTheLadderAndLayersInTheRoguelikeMode) {
   OpenGame();
   StartLevel();
   EXPECT_EQ(TextOf("levelText"), "Level 1");
-  Kill(1);
+  KillFirst(1);
   EXPECT_EQ(TextOf("diRenCountText"), "1/6");
   EXPECT_EQ(Widgets().jiangShiCountText->text, "0/5");
   EXPECT_FALSE(IsVisible("energyRoot") || IsVisible("roguelikeGuanQia"));
@@ -61,7 +61,7 @@ TEST_F(HudTest, CountsKillsOnTheLadderAndLayersInTheRoguelikeMode) {
   StartRoguelikeLevel();
   EXPECT_EQ(TextOf("diRenCountText"), "1/5");
   EXPECT_TRUE(IsVisible("energyRoot") && IsVisible("roguelikeGuanQia"));
-  Kill(2);
+  KillFirst(2);
   Hud().SetDiRenCountText();
   EXPECT_EQ(TextOf("diRenCountText"), "2/5");
 }

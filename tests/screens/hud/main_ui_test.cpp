@@ -86,7 +86,7 @@ TEST_F(MainUiTest, LeavingALevelTakesItsMarkersAndEndsTheSlowMotion) {
   StartLevel();
   EXPECT_FALSE(IsVisible("menuRoot") || IsVisible("jinBiRoot"));
   EXPECT_EQ(Hud().gameInfo.leidaDirenRoot->ChildCount(), 3);
-  Kill(3);
+  KillFirst(3);
   Wait(0.5);
   ASSERT_LT(Clock::TimeScale(), 1);
 

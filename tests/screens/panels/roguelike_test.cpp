@@ -30,12 +30,11 @@ class RoguelikeTest : public ScreensTest {
 
 TEST_F(RoguelikeTest, TheEntryShowsAndStartsTheCycledLevel) {
   Save::SetInt("RoguelikeLevel", 7);
-  WriteLevels(kRifle, {1, 1, 1});
   Save::SetInt("Level", 5);
   OpenGame();
   Press("roguelikeInfo");
   EXPECT_EQ(TextOf("levelText"), "LEVEL 7");
-  EXPECT_EQ(TextOf("jinDuText"), "1/3");
+  EXPECT_EQ(TextOf("jinDuText"), "1/5");
   EXPECT_EQ(Hud().roguelikePanel->levelBgImage->ShownSprite()->FileName(), "Ui/Roguelike/2.svg");
   StartLevel();
   EXPECT_EQ(GameData::instance().levelData.id, "2");
@@ -44,12 +43,12 @@ TEST_F(RoguelikeTest, TheEntryShowsAndStartsTheCycledLevel) {
 
 TEST_F(RoguelikeTest, PerksComeAtTenAndTwentyFiveKillsAndPauseTheGame) {
   Start(30);
-  Kill(9);
+  KillFirst(9);
   EXPECT_FALSE(IsOffered());
   EXPECT_EQ(TextOf("energyText"), "Lv.1");
   EXPECT_FLOAT_EQ(Hud().gameInfo.energyImage->fillAmount, 0.9f);
 
-  Kill(1);
+  KillFirst(1);
   ASSERT_TRUE(IsOffered());
   EXPECT_EQ(Clock::TimeScale(), 0);
   EXPECT_EQ(CountVisible("desText"), 1);
@@ -60,9 +59,9 @@ TEST_F(RoguelikeTest, PerksComeAtTenAndTwentyFiveKillsAndPauseTheGame) {
   EXPECT_EQ(TextOf("energyText"), "Lv.2");
   EXPECT_EQ(std::pair(Hud().energyCurrent, Hud().energyMax), std::pair(0, 15));
 
-  Kill(14);
+  KillFirst(14);
   EXPECT_FALSE(IsOffered());
-  Kill(1);
+  KillFirst(1);
   ASSERT_TRUE(IsOffered());
   EXPECT_EQ(TextOf("desText"), "Damage +20%");
   EXPECT_TRUE(IsVisible("star1") && !IsVisible("star2"));
@@ -75,7 +74,7 @@ TEST_F(RoguelikeTest, PerksComeAtTenAndTwentyFiveKillsAndPauseTheGame) {
 
 TEST_F(RoguelikeTest, BankedKillsBringTheirOffersOneAfterAnotherUntilNoPerkIsLeft) {
   Start(72);
-  Kill(70);
+  KillFirst(70);
   for (int pick = 0; pick < 3; ++pick) {
     ASSERT_TRUE(IsOffered()) << pick;
     Pick();
@@ -87,14 +86,14 @@ TEST_F(RoguelikeTest, BankedKillsBringTheirOffersOneAfterAnotherUntilNoPerkIsLef
 
 TEST_F(RoguelikeTest, TheWinningKillOffersNoPerk) {
   Start(10);
-  Kill(10);
+  KillFirst(10);
   EXPECT_FALSE(WaitUntil([] { return IsVisible("roguelikeXuanZePanel"); }, 5));
   EXPECT_TRUE(IsVisible("VICTORY"));
 }
 
 TEST_F(RoguelikeTest, AScreenThatHidesTheChoiceLetsTimeRunAgain) {
   Start(12);
-  Kill(10);
+  KillFirst(10);
   ASSERT_TRUE(IsOffered());
   Tap("info1");
   Hud().GoHome();

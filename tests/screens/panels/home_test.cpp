@@ -14,20 +14,20 @@ TEST_F(HomeTest, TheLadderRisesFromTheNextLevelWithAnIconForEach) {
                        id, gun, path);
   };
   WriteTable("LevelJsonData", {row(1, kRifle, "a"), row(2, kPistol, "b"), row(3, kRifle, "c"),
-                               row(4, kSniper, "d"), row(5, kRifle, "e_boss"), row(6, kPistol, "f")});
+                               row(4, kSniper, "d"), row(5, kRifle, "e_boss")});
   Save::SetInt("Level", 2);
   OpenGame();
 
   const auto tiles = Hud().kaishiInfo->ScrollViewContent->GetAllInTree<KaiShiLevelRoot>();
   const KaiShiLevelRoot& any = *tiles.at(0);
-  const Ref<Sprite> icons[] = {any.shouQiangSp, any.bossSp, any.juJiQiangSp, any.jiQiangSp,
+  const Ref<Sprite> icons[] = {any.bossSp, any.juJiQiangSp, any.jiQiangSp,
                                any.shouQiangSp};
   ASSERT_EQ(tiles.size(), std::size(icons));
   for (int i = 0; i < std::ssize(tiles); ++i) {
-    EXPECT_EQ(tiles[i]->text->text, std::to_string(6 - i));
+    EXPECT_EQ(tiles[i]->text->text, std::to_string(5 - i));
     EXPECT_TRUE(tiles[i]->icon->ShownSprite() == icons[i]) << i;
-    EXPECT_EQ(tiles[i]->diBg_lv->IsRunning(), i == 4);
-    EXPECT_EQ(tiles[i]->tishiBgBian->color == kWhite, i != 4);
+    EXPECT_EQ(tiles[i]->diBg_lv->IsRunning(), i == 3);
+    EXPECT_EQ(tiles[i]->tishiBgBian->color == kWhite, i != 3);
   }
 }
 

@@ -81,7 +81,7 @@ void Ragdoll::Arrange(const Collider& member) {
   limb->followed = limb->bone->WorldMatrix();
   SceneObject& object = *member.Object();
   object.SetLocalScale(limb->bone->Scale() / glm::max(Object()->Scale(), 1e-6f));
-  Placement::Of(*limb->bone).ApplyTo(object);
+  RigidPose::Of(*limb->bone).ApplyTo(object);
 }
 
 void Ragdoll::Kill() {
@@ -102,7 +102,7 @@ void Ragdoll::OnLateUpdate() {
   }
 
   if (fall_) {
-    for (Limb& limb : limbs_) limb.animated = Placement::Of(*limb.bone);
+    for (Limb& limb : limbs_) limb.animated = RigidPose::Of(*limb.bone);
     for (fall_->Pass(Clock::GameDelta()); fall_->IsBehind(); fall_->Step()) {
       if (!dead_) HoldToAnimation();
     }
@@ -121,7 +121,7 @@ void Ragdoll::StartFall() {
   for (int i = 0; i < std::ssize(limbs_); ++i) {
     Limb& limb = limbs_[i];
     const RagdollPart& part = *limb.part;
-    fall_->AddBody(Placement::Of(*limb.bone), limb.collider->Shape(), part.mass);
+    fall_->AddBody(RigidPose::Of(*limb.bone), limb.collider->Shape(), part.mass);
     if (limb.parent >= 0) {
       fall_->Join(limb.parent, i, {FromEuler(part.middle), part.swing, part.twist, part.isHinge});
     }
@@ -133,7 +133,8 @@ void Ragdoll::HoldToAnimation() {
   for (int i = 0; i < std::ssize(limbs_); ++i) {
     const Limb& limb = limbs_[i];
     if (limb.parent >= 0) {
-      const Quat angle = glm::conjugate(limbs_[limb.parent].animated.rotation) * limb.animated.rotation;
+      const Quat angle =
+          glm::conjugate(limbs_[limb.parent].animated.rotation) * limb.animated.rotation;
       fall_->Turn(i, fall_->Frame(limb.parent).rotation * angle,
                   Firmness(muscleWeight) * kMuscleFirmness);
     }
@@ -146,7 +147,7 @@ void Ragdoll::ShowFall() {
   const float mapping = std::min(mappingWeight, 1.0f);
   for (int i = 0; i < std::ssize(limbs_); ++i) {
     const Limb& limb = limbs_[i];
-    const Placement shown = fall_->ShownFrame(i);
+    const RigidPose shown = fall_->ShownFrame(i);
     shown.ApplyTo(*limb.part->Object());
     if (mapping <= 0) continue;
     // Only the first bone is moved. The others just turn, so no limb can come apart.

@@ -59,7 +59,7 @@ class Ragdoll : public ColliderGroup {
     Ref<SceneObject> bone;
     int parent = -1;
     Mat4 followed{0};    ///< The bone's matrix when the part last took its pose.
-    Placement animated;  ///< Where the animation wants it in this frame.
+    RigidPose animated;  ///< Where the animation wants it in this frame.
   };
 
   Ref<SceneObject> FindBone(const std::string& name) const;
@@ -71,9 +71,9 @@ class Ragdoll : public ColliderGroup {
   void ShowFall();
 
   std::vector<Limb> limbs_;
-  float reach_ = 0;        ///< From the first part to the farthest point of any, with room to move.
+  float reach_ = 0;  ///< From the first part to the farthest point of any, with room to move.
   int framesToRefresh_ = 0;
   bool dead_ = false;
-  bool isLoose_ = false;   ///< The parts have left their bones.
+  bool isLoose_ = false;  ///< The parts have left their bones.
   std::optional<Simulation> fall_;
 };

@@ -47,14 +47,14 @@ struct Body {
     return inertia;
   }
 
-  Placement Centre() const {
+  RigidPose Centre() const {
     return {FromBullet(body.getCenterOfMassPosition()), FromBullet(body.getOrientation())};
   }
 
   std::unique_ptr<btConvexShape> shape;
   btRigidBody body;
-  Placement frame;     ///< Relative to its centre.
-  Placement previous;  ///< Its frame before the last step, in the world.
+  RigidPose frame;     ///< Relative to its centre.
+  RigidPose previous;  ///< Its frame before the last step, in the world.
 };
 
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -113,7 +113,7 @@ Simulation::~Simulation() {
   for (const auto& joint : world_->joints) world_->dynamics.removeConstraint(joint.get());
 }
 
-void Simulation::AddBody(const Placement& frame, const Solid& shape, float mass) {
+void Simulation::AddBody(const RigidPose& frame, const Solid& shape, float mass) {
   constexpr float kLightest = 0.01f;  // kilograms
   Body& added = world_->bodies.emplace_back(shape, std::max(mass, kLightest));
   added.frame = added.Centre().Inverse() * frame;
@@ -127,10 +127,10 @@ void Simulation::AddBody(const Placement& frame, const Solid& shape, float mass)
 void Simulation::Join(int parent, int child, const JointLimits& limits) {
   Body& a = world_->bodies[parent];
   Body& b = world_->bodies[child];
-  const Placement limb = Frame(child);
+  const RigidPose limb = Frame(child);
   const Quat middle = Frame(parent).rotation * limits.middle;
   const auto inBody = [&](const Body& body, Quat rotation) {
-    const Placement local = body.Centre().Inverse() * Placement{limb.position, rotation};
+    const RigidPose local = body.Centre().Inverse() * RigidPose{limb.position, rotation};
     return ToBullet(local.position, glm::normalize(local.rotation));
   };
   const float swing = glm::radians(limits.swing);
@@ -183,13 +183,13 @@ void Simulation::Turn(int body, Quat target, float firmness) {
   turned.setAngularVelocity(turned.getAngularVelocity().lerp(ToBullet(wanted), firmness));
 }
 
-Placement Simulation::Frame(int body) const {
+RigidPose Simulation::Frame(int body) const {
   return world_->bodies[body].Centre() * world_->bodies[body].frame;
 }
 
-Placement Simulation::ShownFrame(int body) const {
-  const Placement latest = Frame(body);
-  const Placement& previous = world_->bodies[body].previous;
+RigidPose Simulation::ShownFrame(int body) const {
+  const RigidPose latest = Frame(body);
+  const RigidPose& previous = world_->bodies[body].previous;
   const float back = lead_ / kStep;
   return {glm::mix(latest.position, previous.position, back),
           glm::slerp(latest.rotation, previous.rotation, back)};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/placement.h"
+#include "engine/physics/rigid_pose.h"
 #include "engine/physics/solid.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ class Simulation {
 
   /// Bodies are numbered from 0 as they are added. One is known by its `frame`: any placement that
   /// moves with its shape.
-  void AddBody(const Placement& frame, const Solid& shape, float mass);
+  void AddBody(const RigidPose& frame, const Solid& shape, float mass);
 
   /// Joins two bodies at the origin of the child's frame. The limits widen to allow the present
   /// pose, so that nothing snaps.
@@ -41,9 +41,9 @@ class Simulation {
   void Turn(int body, Quat target, float firmness);
 
   /// A body's frame after the last step.
-  Placement Frame(int body) const;
+  RigidPose Frame(int body) const;
   /// The same at the present time, which lies between the last two steps: smooth in slow motion.
-  Placement ShownFrame(int body) const;
+  RigidPose ShownFrame(int body) const;
 
   /// Nothing has moved for a while, or it has gone on for long enough.
   bool IsOver() const;

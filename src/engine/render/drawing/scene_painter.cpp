@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,8 @@ Lighting LightingOf(const Environment& place, const Viewpoint& view) {
                     .hazeRamp = {density, -hazeStart * density}};
   if (Light::Running().empty()) return lighting;
   const Light& sun = *std::ranges::max(Light::Running(), {}, &Light::intensity);
-  lighting.sunDirection = FromEuler(sun.Object()->EulerAngles() + Vec3{place.sunTurn, 0}) * kForward;
+  lighting.sunDirection =
+      FromEuler(sun.Object()->EulerAngles() + Vec3{place.sunTurn, 0}) * kForward;
   lighting.sun = Linear(sun.color * place.sunColor) * std::max(sun.intensity, 0.0f);
   return lighting;
 }
@@ -103,6 +105,9 @@ void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
   Use(unshadowed_, view, lighting.WithoutHaze());
   sky_.Draw(kSolidPass, sight);
   const Blending blending;
+  // Drivers compile a shader anew for blending. This draw, which is hidden, has them do it now and
+  // not at the first shot.
+  if (!std::exchange(hasBlended_, true)) sky_.Draw(kSolidPass, sight);
   sky_.Draw(kBlendedPass, sight);
   Use(unshadowed_, view, lighting);
   scenery_.Draw(kBlendedPass, sight);

@@ -27,5 +27,6 @@ class ScenePainter {
   MergedScenery scenery_;
   Batch movers_;
   Batch sky_;
+  bool hasBlended_ = false;
   Environment clearDay_;  ///< For a scene that has none.
 };

@@ -31,18 +31,21 @@ void UIEventPointerBase::CheckLongPress(const PointerEvent& event) {
   }
 }
 
+// A view on this object has just had the event from the engine, and would scroll twice as far.
+bool UIEventDrag::ViewIsElsewhere() const { return sr && sr->Object() != Object(); }
+
 void UIEventDrag::OnDragBegin(const PointerEvent& event) {
-  if (sr) sr->OnDragBegin(event);
+  if (ViewIsElsewhere()) sr->OnDragBegin(event);
   onBeginDrag(Object(), event, parameter);
 }
 
 void UIEventDrag::OnDrag(const PointerEvent& event) {
-  if (sr) sr->OnDrag(event);
+  if (ViewIsElsewhere()) sr->OnDrag(event);
   onDrag(Object(), event, parameter);
 }
 
 void UIEventDrag::OnDragEnd(const PointerEvent& event) {
-  if (sr) sr->OnDragEnd(event);
+  if (ViewIsElsewhere()) sr->OnDragEnd(event);
   onEndDrag(Object(), event, parameter);
 }
 

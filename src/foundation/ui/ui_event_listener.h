@@ -86,6 +86,9 @@ class UIEventDrag : public Component, public DragListener {
   std::any parameter;
   UIEventListener::VoidDelegate1 onBeginDrag, onDrag, onEndDrag;
   Ref<ScrollView> sr;  ///< If set, it hears of each event before the handler does.
+
+ private:
+  bool ViewIsElsewhere() const;
 };
 
 /// Each of these takes or adds the widget's one component of its kind, and sets its parameter.

@@ -66,23 +66,20 @@ TEST_F(UiEventListenerTest, EachBindingOfAToggleDeliversItsChanges) {
   EXPECT_EQ(trace, "on on ");
 }
 
-TEST_F(UiEventListenerTest, AScrollViewMovesBeforeItsDragHandlerRuns) {
+TEST_F(UiEventListenerTest, ABoundScrollViewStillMovesOnlyAsFarAsTheFinger) {
   const Ref<ScrollView> view =
       ShowWidget(R"("ScrollView": {"content": "list"})",
                  R"(, "children": [{"name": "list", "UiRect": {"size": [200, 2000]}}])")
           ->Get<ScrollView>();
-  float seen = 0;
   const Ref<UIEventDrag> drag = GetDrag(view);
   drag->onBeginDrag = Note("begin");
-  drag->onDrag = [&](auto&&...) { seen = view->content->AnchoredPosition().y; };
+  drag->onDrag = Note("drag");
   drag->onEndDrag = Note("end");
   FingerDown(Widget("widget").middle);
   Slide({0, 90}, 3);
-  EXPECT_GT(seen, 0);
-  EXPECT_LE(seen, 90);
-  EXPECT_EQ(seen, view->content->AnchoredPosition().y);
+  EXPECT_EQ(view->content->AnchoredPosition().y, 90);
   FingerUp();
-  EXPECT_EQ(trace, "begin end ");
+  EXPECT_EQ(trace, "begin drag drag drag end ");
 }
 
 }  // namespace

@@ -30,11 +30,12 @@ struct AimingTest : SmallGameTest {
     Drag({100, 0});
     return ShortestTurn(before, View().y);
   }
-  void StepOut() {
+  /// Leaves the finger down at these fractions of the screen.
+  void StepOut(Vec2 where) {
     FingerDown(Widget("tuozhuaiGo").middle);
     Wait(1);
     FingerUp();
-    FingerDown(Screen::Size() / 2.0f);  // A touch in time keeps the character out.
+    FingerDown(where * Screen::Size());  // A touch in time keeps the character out.
     Wait(0.1);
   }
 };
@@ -43,13 +44,13 @@ TEST_F(AimingTest, TurnsFastestInCoverAndSlowestThroughTheScope) {
   Play(kPistolLevel);
   EXPECT_NEAR(TurnOf100Pixels(), 5.625, 1e-3);
   FingerUp();
-  StepOut();
+  StepOut({0.4f, 0.5f});
   EXPECT_NEAR(TurnOf100Pixels(), 3.75, 1e-3);
   EXPECT_NEAR(flow.sceneData->player->Object()->EulerAngles().x, View().x, 1e-2);
   FingerUp();
 
   Play(kSniperLevel);
-  StepOut();
+  StepOut({0.3f, 0.5f});
   EXPECT_NEAR(TurnOf100Pixels(), 0.9375, 1e-3);
 }
 

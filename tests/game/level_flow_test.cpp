@@ -102,12 +102,14 @@ TEST_F(LevelFlowTest, ABulletNeedsItsLevelAndComesFromThePoolOnceOneHasLanded) {
 
   fire();
   Step();
-  const Ref<SceneObject> bullet = Scene::Find("zidan0");
+  const Ref<SceneObject> bullet = Scene::FindFirst<zidanData>()->Object();
+  const std::string firstName = bullet->name;
   EXPECT_EQ(bullet->Parent(), flow.sceneData->effectRoot);
   EXPECT_THAT(bullet->Forward(), IsNear(Normalized({0, -1, 1})));
   ASSERT_TRUE(WaitUntil([&] { return !bullet->IsActiveInHierarchy(); }, 5));
   fire();
-  EXPECT_EQ(Scene::Find("zidan1"), bullet);
+  EXPECT_TRUE(bullet->IsActiveInHierarchy());
+  EXPECT_NE(bullet->name, firstName);
   EXPECT_THAT(bullet->Position(), IsNear({5, 9, 0}));
 }
 
@@ -139,7 +141,7 @@ TEST_F(LevelFlowTest, TheDebugPanelMovesBetweenLevelsAndGroups) {
   Step();
   const auto press = [&](std::string_view label) {
     for (const DebugColumn::Row& row : DebugColumn::Rows()) {
-      if (row.label.starts_with(label)) TapAt((row.min + row.max) / 2.0f);
+      if (row.Name() == label) TapAt(row.box.Middle());
     }
     Wait(2);
   };

@@ -17,6 +17,11 @@ T NumberOrZero(std::string_view str) {
   return ParseNumber<T>(str).value_or(0);
 }
 
+/// `zhanweifu` is the placeholder that stands for a line feed.
+std::string GetStringWithNewLine(std::string_view msg, std::string_view zhanweifu) {
+  return ReplaceAll(msg, zhanweifu, "\n");
+}
+
 }  // namespace
 
 std::optional<std::vector<int>> GetRandom(std::vector<int> nums, int count) {
@@ -45,7 +50,7 @@ std::optional<std::vector<int>> GetStringToList(std::string_view str) {
   return numbers;
 }
 
-std::string SetTextLinefeed(std::string_view rawStr) { return ReplaceAll(rawStr, "\\n", "\n"); }
+std::string SetTextLinefeed(std::string_view rawStr) { return GetStringWithNewLine(rawStr, "\\n"); }
 
 uint8_t GetByteFromString(std::string_view str) { return NumberOrZero<uint8_t>(str); }
 int8_t GetSbyteFromString(std::string_view str) { return NumberOrZero<int8_t>(str); }

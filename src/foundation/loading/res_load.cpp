@@ -2,6 +2,7 @@
 
 #include "foundation/pools/game_object_pool.h"
 #include "foundation/scheduling/coroutine_manager.h"
+#include "foundation/scheduling/tick.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -37,6 +38,8 @@ Routine OnLoadResString(std::string path, OnResNodeLoadOver callback, std::any p
 }
 
 }  // namespace
+
+ResLoad::ResLoad() { Tick::AddUpdate({this, &ResLoad::Update}); }
 
 void ResLoad::LoadAssetBundle(const std::string& path, OnResNodeLoadOver callback,
                               std::any parameter, bool isClone) {

@@ -21,6 +21,11 @@ using OnObjectLoadOver = Delegate<const std::string&, const std::any&, const std
 /// path is empty or pooled, and otherwise in a later frame.
 class ResLoad : public Singleton<ResLoad> {
  public:
+  ResLoad();
+
+  /// Called in every frame. Loads run as routines, so it has nothing to do.
+  void Update() {}
+
   /// Delivers a pooled object if the pool knows `path`. Otherwise delivers a copy of the template,
   /// which the caller owns, or without `isClone` the shared asset itself. No copy is made for a
   /// callback whose owner has been destroyed.

@@ -22,7 +22,7 @@ class ceshi : public Component {
   void DeclareFields(Fields& fields) override;
   void OnCreate() override;
 
-  /// The number for the next bullet.
+  /// A new number, to tell one bullet or combatant from another by name.
   long zidanId() { return zidanId_++; }
   /// Whether there is a network connection. The game needs none, so there always is.
   bool isHaveWangLuo() const { return true; }

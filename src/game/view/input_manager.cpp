@@ -8,6 +8,7 @@
 #include "game/view/aim_limits.h"
 #include "game/view/camera_manager.h"
 #include "foundation/events/event_center.h"
+#include "foundation/scheduling/tick.h"
 #include "engine/input/input.h"
 #include "engine/save/save.h"
 #include "engine/ui/canvas.h"
@@ -74,6 +75,7 @@ void InputManager::Init() {
   Gestures::touchStart += {this, Handler{&InputManager::OnDragStart}};
   Gestures::touchDown += {this, &InputManager::OnDrag};
   Gestures::touchUp += {this, &InputManager::OnDragEnd};
+  Tick::AddUpdate({this, &InputManager::Update});
   EventCenter::AddListener<bool>(EGameEvent::Input_IsCanHandleInput,
                                  {this, &InputManager::OnHandleInput});
 }

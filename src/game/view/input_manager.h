@@ -26,8 +26,12 @@ class InputManager : public Singleton<InputManager> {
   void OnDragStart(const Gesture& gesture);
   void OnDrag(const Gesture& gesture);
   void OnDragEnd(const Gesture& gesture);
+
+  // Hooks that have nothing to do: a tap, a change in dragging, a frame.
+
   void OnSimpleTap(const Gesture&) {}
   void DragFun(bool) {}
+  void Update() {}
 
   /// Makes the rig's present angles the base that further drags add to.
   void OnDragStart();

@@ -1,5 +1,9 @@
 // Every 3D surface. Light is worked out at the vertices, once for sun and once for shade, which
-// leaves a pixel only the choice between the two. SHADOWED adds the shadow maps.
+// leaves a pixel only the choice between the two. HARD_SHADOWS or SOFT_SHADOWS adds the shadow maps.
+#if defined(HARD_SHADOWS) || defined(SOFT_SHADOWS)
+#define SHADOWED
+#endif
+
 #ifdef VERTEX
 #define PASSED out
 #else
@@ -52,6 +56,17 @@ uniform vec2 hazeRamp;
 #ifdef SHADOWED
 uniform highp sampler2DShadow maps;
 uniform vec2 mapEnds;
+
+float SunAt(vec3 place) {
+#ifdef SOFT_SHADOWS
+  vec3 reach = vec3(0.55 / vec2(textureSize(maps, 0)), 0.0);
+  vec3 across = vec3(-reach.x, reach.yz);
+  return 0.25 * (texture(maps, place + reach) + texture(maps, place - reach) +
+                 texture(maps, place + across) + texture(maps, place - across));
+#else
+  return texture(maps, place);
+#endif
+}
 #endif
 out vec4 pixel;
 
@@ -62,7 +77,7 @@ void main() {
   float depth = depthAndSeat.x;
   vec3 surface = inSun.rgb;
 #ifdef SHADOWED
-  float sun = texture(maps, depth < mapEnds.x ? onNearMap : onFarMap);
+  float sun = SunAt(depth < mapEnds.x ? onNearMap : onFarMap);
   float shade = (1.0 - sun) * clamp(kFadeRate - depth * (kFadeRate / mapEnds.y), 0.0, 1.0);
   surface = mix(surface, inShade, shade);
 #endif

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kSamples = 4;  // every OpenGL ES 3 driver has as many
-constexpr int kSoftwareShadowMap = 1024;  // texels
-constexpr int kHardwareShadowMap = 2048;
 
 bool IsSoftwareDriver() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -32,8 +30,7 @@ void ClearToBlack() {
 }  // namespace
 
 struct Renderer::Parts {
-  explicit Parts(bool fine)
-      : antiAliased(fine), scene(fine ? kHardwareShadowMap : kSoftwareShadowMap) {}
+  explicit Parts(bool fine) : antiAliased(fine), scene(fine) {}
 
   bool antiAliased;
   ScenePainter scene;

@@ -13,6 +13,7 @@ struct DrawStats {
   int draws = 0;
 };
 
+/// Smooth edges come with finer and softer shadows.
 enum class AntiAliasing {
   kIfHardware,  ///< A software driver cannot afford it at 60 frames a second.
   kAlways,
@@ -32,8 +33,8 @@ class Renderer {
   DrawStats Draw(PixelRect picture);
 
   /// For the UI, while it is being drawn: draws the models below `root` over what is in `area`, in
-  /// studio light. It leaves the depth test, blending and the scissor off, and changes the viewport,
-  /// the program and the vertex array.
+  /// studio light. It leaves the depth test, blending and the scissor off, and changes the
+  /// viewport, the program and the vertex array.
   void DrawInset(const SceneObject& root, const Mat4& cameraToWorld, float fieldOfView,
                  PixelRect area);
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int kPlainShadowMap = 1024;  // texels
+constexpr int kFineShadowMap = 2048;
+
 /// Light adds up in linear terms, for which a square is near enough.
 Vec3 Linear(Color color) { return {color.r * color.r, color.g * color.g, color.b * color.b}; }
 
@@ -73,6 +76,10 @@ struct Blending {
 };
 
 }  // namespace
+
+ScenePainter::ScenePainter(bool fine)
+    : shadowed_("shaders/surface", fine ? "SOFT_SHADOWS" : "HARD_SHADOWS"),
+      shadows_(fine ? kFineShadowMap : kPlainShadowMap) {}
 
 void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
   const Environment& environment =

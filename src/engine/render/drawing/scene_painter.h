@@ -9,7 +9,8 @@
 /// Draws the 3D part of a frame. It leaves the depth test, blending and the scissor off.
 class ScenePainter {
  public:
-  explicit ScenePainter(int shadowMapSize) : shadows_(shadowMapSize) {}
+  /// `fine` gives it larger shadow maps and softer edges, which a software driver cannot afford.
+  explicit ScenePainter(bool fine);
 
   /// Over all of `target`, which has the Screen's size.
   void DrawView(const Camera& camera, const Gl::Target& target);
@@ -21,7 +22,7 @@ class ScenePainter {
  private:
   void DrawWorld(Pass pass, const Sight& sight);
 
-  Gl::Program shadowed_{"shaders/surface", "SHADOWED"};
+  Gl::Program shadowed_;
   Gl::Program unshadowed_{"shaders/surface"};
   ShadowMap shadows_;
   MergedScenery scenery_;

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr float kNearMapEnd = 18;     // metres, at the normal field of view
-constexpr float kCasterReach = 90;    // metres towards the sun from which shadows still fall
-constexpr float kSizeStep = 1.12f;    // a map's size changes by this factor or not at all
-constexpr float kMargin = 1.02f;      // room for snapping and filtering
+constexpr float kNearMapEnd = 14;   // metres, at the normal field of view
+constexpr float kCasterReach = 90;  // metres towards the sun from which shadows still fall
+constexpr float kSizeStep = 1.12f;  // a map's size changes by this factor or not at all
+constexpr float kMargin = 1.02f;    // room for snapping and filtering
 
 /// Looks along the sunlight with the camera's heading upwards, so that a long narrow view fills
 /// the map instead of crossing it from corner to corner.
@@ -64,9 +64,9 @@ void ShadowMap::Fit(const Viewpoint& view, Vec3 sunDirection, float distance) {
 void ShadowMap::Draw(const std::function<void(const Sight&)>& drawCasters) const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
   glClear(GL_DEPTH_BUFFER_BIT);
-  // Filtering compares with texels up to one away each way, which a slope must clear.
+  // Filtering compares with texels a little over one away each way, which a slope must clear.
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2, 3);
+  glPolygonOffset(2.5f, 3);
   program_.Use();
   int left = 0;
   for (const Sight& sight : sights_) {

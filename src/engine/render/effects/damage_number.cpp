@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr float kPop = 0.18f;     // the share of its life in which it shrinks to its size
+constexpr float kPop = 0.18f;  // the share of its life in which it shrinks to its size
 constexpr float kPopScale = 1.6f;
-constexpr float kFade = 0.3f;     // the share in which it fades
-constexpr float kLift = 0.03f;    // of the screen's height: it starts clear of the crosshair
+constexpr float kFade = 0.3f;   // the share in which it fades
+constexpr float kLift = 0.03f;  // of the screen's height: it starts clear of the crosshair
 /// Sideways against upwards, in turn, so that the numbers of a burst fan out.
-constexpr float kDrifts[] = {0.45f, -0.55f, 0.95f, -0.1f, -1};
+constexpr float kDrifts[] = {0.7f, -0.7f, 1.4f, 0, -1.4f};
 
 struct Spawned {
   Ref<const DamageNumber> style;
@@ -24,7 +24,9 @@ struct Spawned {
 
   /// From 0 to 1 over its life.
   float Progress() const {
-    return style && style->seconds > 0 ? static_cast<float>(Clock::GameTime() - birth) / style->seconds : 1;
+    return style && style->seconds > 0
+               ? static_cast<float>(Clock::GameTime() - birth) / style->seconds
+               : 1;
   }
 };
 
@@ -35,7 +37,8 @@ size_t turn = 0;
 
 void DamageNumber::Spawn(Vec3 position, int value) const {
   std::erase_if(spawned, [](const Spawned& number) { return number.Progress() >= 1; });
-  spawned.push_back({this, position, value, Clock::GameTime(), kDrifts[turn++ % std::size(kDrifts)]});
+  spawned.push_back(
+      {this, position, value, Clock::GameTime(), kDrifts[turn++ % std::size(kDrifts)]});
 }
 
 std::vector<DamageNumber::Floating> DamageNumber::Showing() {

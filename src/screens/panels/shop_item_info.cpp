@@ -4,6 +4,7 @@
 #include "screens/widgets.h"
 #include "game/data/records.h"
 #include "game/services/icon_manager.h"
+#include "engine/resources/resources.h"
 
 bool ShopItemInfo::Init(Ref<ShopPanel> panel, const InventoryItem& entry, const ShopItemData& data,
                         const EquippedItem& equipped) {
@@ -11,7 +12,8 @@ bool ShopItemInfo::Init(Ref<ShopPanel> panel, const InventoryItem& entry, const 
   item = entry;
   record = &data;
 
-  IconManager::instance().SetIcon(iconImage, data.iconPath);
+  // Loaded at once: the list is rebuilt at each purchase, and its icons would blink.
+  IconManager::instance().SetIcon(iconImage, Resources::Load<Sprite>(data.iconPath));
   iconImage->color = item.owned ? kWhite : kBlack;
   tt->text = data.id;
   Show(lockImage, !item.owned);

@@ -88,11 +88,9 @@ TEST_F(PlayerTest, ARifleFiresTenRoundsASecondUntilItMustReload) {
 }
 
 TEST_F(PlayerTest, AWalkEndsWhereThereIsNoWay) {
-  const char* pen = R"({"BoxCollider": [{"size": [3, 3, 0.5], "center": [0, 0, 0.5]},
-    {"size": [3, 3, 0.5], "center": [0, 0, -0.5]}, {"size": [0.5, 3, 3], "center": [0.5, 0, 0]},
-    {"size": [0.5, 3, 3], "center": [-0.5, 0, 0]}]})";
-  const char* wall = R"({"position": [0, 0, 15], "BoxCollider": {"size": [100, 6, 1]}})";
-  Play({.groups = {Straggler(), Straggler(), Straggler()}, .props = pen + std::string{","} + wall});
+  // The first wall keeps it from even starting, and the second stops it halfway.
+  Play({.groups = {Straggler(), Straggler(), Straggler()},
+        .props = R"({"BoxCollider": {"size": [100, 6, 1]}, "places": [[0, 0, 0.9], [0, 0, 15]]})"});
   Kill(Enemy(0));
   EXPECT_TRUE(ArrivesAt(2));
   Kill(Enemy(1));
@@ -117,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(EachGun, WalkAmidFire, testing::Values("0", "1", "3"));
 
 TEST_P(WalkAmidFire, AlwaysEndsAndLeavesTheControlsWorking) {
   Play({.groups = {Straggler(), Straggler()}, .gun = GetParam(), .pose = "crouchLeft"});
-  // In frames from the press. They cover stepping out, aiming, the pending return and stepping back.
+  // In frames from the press. They cover stepping out, aiming, the pending return and stepping
+  // back.
   for (const int release : {2, 30, 1000}) {
     for (const int walk : {1, 2, 3, 10, 25, 30, 31, 40, 65}) {
       SCOPED_TRACE(testing::Message() << "release " << release << ", walk " << walk);

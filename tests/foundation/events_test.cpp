@@ -48,7 +48,8 @@ TEST_F(EventsTest, AnEventKeepsOneSignatureUntilItsLastHandlerGoes) {
   EXPECT_THAT([&] { RemoveListener<int>(InputOnDrag, handler); }, refuses("doesn't know"));
   EXPECT_NO_THROW(AddListener<bool>(InputOnDrag, other));
   AddListener(SDK_GET_ACHV, nullptr);
-  EXPECT_THAT([] { RemoveListener(SDK_GET_ACHV, nullptr); }, refuses("\"SDK_GET_ACHV\" but current"));
+  EXPECT_THAT([] { RemoveListener(SDK_GET_ACHV, nullptr); },
+              refuses("\"SDK_GET_ACHV\" but current"));
 }
 
 TEST_F(EventsTest, CleanupSparesPermanentEvents) {

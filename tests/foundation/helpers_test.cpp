@@ -75,7 +75,7 @@ TEST_F(HelpersTest, MeasuresDistancesAndAngles) {
     Vec3 to;
     float angle;
     Vec3 direction;
-  } cases[] = {{kForward, 360, kUp},    {kRight, 90, kRight}, {-kForward, 180, -kUp},
+  } cases[] = {{kForward, 360, kUp},    {kRight, 90, kRight},   {-kForward, 180, -kUp},
                {-kRight, 270, -kRight}, {{1, 0, -1}, 135, kUp}, {Vec3{0}, 360, kUp}};
   for (const auto& [to, angle, direction] : cases) {
     EXPECT_FLOAT_EQ(GetAngle_360(kForward, to), angle);
@@ -96,7 +96,8 @@ TEST_F(HelpersTest, TheAxesSteerAlongTheGroundAsTheCameraFaces) {
 }
 
 TEST_F(HelpersTest, PicksWithoutRepeating) {
-  EXPECT_THAT(GetRandom({1, 2, 3, 4, 5}, 5), Optional(testing::UnorderedElementsAre(1, 2, 3, 4, 5)));
+  EXPECT_THAT(GetRandom({1, 2, 3, 4, 5}, 5),
+              Optional(testing::UnorderedElementsAre(1, 2, 3, 4, 5)));
   EXPECT_THAT(GetRandom({1}, -1), Optional(testing::IsEmpty()));
   EXPECT_EQ(GetRandom({1}, 2), std::nullopt);
 }

@@ -118,8 +118,8 @@ using CameraAdaptationTest = EngineTest;
 TEST_F(CameraAdaptationTest, WidensOnlyAViewThatIsTooNarrow) {
   Screen::SetSize(500, 1000);
   for (const auto& [size, fitted] : {std::pair{5, 9}, {12, 12}}) {
-    const Ref<SceneObject> camera =
-        Spawn(fmt::format(R"({{"Camera": {{"orthographicSize": {}}}, "CameraAdaptation": {{}}}})", size));
+    const Ref<SceneObject> camera = Spawn(
+        fmt::format(R"({{"Camera": {{"orthographicSize": {}}}, "CameraAdaptation": {{}}}})", size));
     RunFrames();
     EXPECT_EQ(camera->Get<Camera>()->orthographicSize, fitted);
   }

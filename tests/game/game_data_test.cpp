@@ -22,9 +22,10 @@ struct GameDataTest : FoundationTest {
                "rotationX": "0", "scale": "1"}})",
           id, type, step);
     };
-    WriteAsset("Config/QiangJsonData.json",
-               "[" + gun("101", "0", "18") + "," + gun("9", "2", "0") + "," + gun("102", "0", "24") +
-                   "," + gun("301", "3", "7") + "," + gun("1003", "0", "2000000000") + "]");
+    WriteAsset("Config/QiangJsonData.json", "[" + gun("101", "0", "18") + "," + gun("9", "2", "0") +
+                                                "," + gun("102", "0", "24") + "," +
+                                                gun("301", "3", "7") + "," +
+                                                gun("1003", "0", "2000000000") + "]");
     JsonManager::instance().AddJson<QiangJsonData>();
     RunFrames();
   }

@@ -19,8 +19,16 @@ using LevelFlowTest = SmallGameTest;
 
 TEST_F(LevelFlowTest, NumbersPastATableCycleBackIntoIt) {
   OpenWith(std::vector<Row>(40), std::vector<Row>(10));
-  for (const auto& [number, cycled] : {std::pair{INT_MIN, 1}, {0, 1}, {2, 2}, {40, 40}, {41, 31},
-                                       {42, 32}, {43, 3}, {80, 40}, {81, 31}, {INT_MAX, 7}}) {
+  for (const auto& [number, cycled] : {std::pair{INT_MIN, 1},
+                                       {0, 1},
+                                       {2, 2},
+                                       {40, 40},
+                                       {41, 31},
+                                       {42, 32},
+                                       {43, 3},
+                                       {80, 40},
+                                       {81, 31},
+                                       {INT_MAX, 7}}) {
     EXPECT_EQ(flow.GetXunHuanId(number), cycled) << number;
   }
   for (const auto& [number, cycled] : {std::pair{-4, 1}, {10, 10}, {11, 1}, {20, 3}, {21, 1}}) {
@@ -38,6 +46,20 @@ TEST_F(LevelFlowTest, NumbersPastATableCycleBackIntoIt) {
   EXPECT_TRUE(flow.sceneData->IsRoguelike());
   EXPECT_GT(playerId, 0);
   EXPECT_EQ(Save::GetInt("jueseId", 0), playerId);
+}
+
+TEST_F(LevelFlowTest, ASaveFullOfNonsenseStillPlays) {
+  Save::SetInt("Level", INT_MAX);
+  Save::SetInt("Jinbi", INT_MIN);
+  Save::SetString("jueseId", "me");
+  Save::SetInt("shouQiangAll_Level", 5);
+  Save::SetString("renWu_All_Level", "1_2147483647_1#");
+  Save::SetString("renWu_Use_Id_Level", "_");
+  OpenWith(std::vector<Row>(40));
+  Tap("playBtn");
+  ASSERT_TRUE(WaitUntil([] { return IsVisible("tuozhuaiGo"); }, 3));
+  EXPECT_GT(flow.sceneData->player->hp, 0);
+  EXPECT_GT(flow.sceneData->player->ziDanCurrent, 0);
 }
 
 TEST_F(LevelFlowTest, AMapStaysWhileLevelsNameItAndALevelNeverDoes) {

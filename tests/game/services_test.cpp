@@ -83,7 +83,8 @@ TEST_F(ServicesTest, AnIconArrivesLaterAndOnlyIfItAndItsTargetExist) {
 }
 
 TEST_F(ServicesTest, ALabelKeepsItsTextUntilATableHasOneForTheLanguage) {
-  const Ref<SceneObject> label = Spawn(R"({"Label": {"text": "Go"}, "LanguageUi": {"LanguageId": 4}})");
+  const Ref<SceneObject> label =
+      Spawn(R"({"Label": {"text": "Go"}, "LanguageUi": {"LanguageId": 4}})");
   Scene::DestroyNow(Scene::Copy(label));
   EXPECT_EQ(label->Get<Label>()->text, "Go");
 

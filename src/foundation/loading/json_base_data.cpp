@@ -20,8 +20,8 @@ template <class T>
 T TableRow::Number(std::string_view field, std::string_view text) const {
   const std::optional<T> number = ParseNumber<T>(text);
   if (!number) {
-    Faults::Report("table {}, id {}, field {}: expected {}, found \"{}\"", table_, Text("id"), field,
-                   std::integral<T> ? "a whole number" : "a number", text);
+    Faults::Report("table {}, id {}, field {}: expected {}, found \"{}\"", table_, Text("id"),
+                   field, std::integral<T> ? "a whole number" : "a number", text);
   }
   return number.value_or(0);
 }

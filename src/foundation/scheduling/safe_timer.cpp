@@ -40,7 +40,9 @@ float SafeTimer::SurplusTimePercentage() const {
   return SurplusTime() > 0 ? SurplusTime() / duration_ : 0;
 }
 
-void SafeTimer::ShowTimeInfo() const { Log::Error("{}    开始时间  持续时间 {}", start_, duration_); }
+void SafeTimer::ShowTimeInfo() const {
+  Log::Error("{}    开始时间  持续时间 {}", start_, duration_);
+}
 
 void SafeTimer::Clear() {
   start_ = duration_ = 0;

@@ -52,9 +52,21 @@ enum : int {
 enum class SpriteType { role, Hero, self, enemy };
 
 /// Kinds of level pieces.
-enum class LevelType { Ball, TriangleTpye1, TriangleTpye2, Square, SlopingPlate, AddBall, RemoveBall, multiplierBall, ObstacleSquare };
+enum class LevelType {
+  Ball,
+  TriangleTpye1,
+  TriangleTpye2,
+  Square,
+  SlopingPlate,
+  AddBall,
+  RemoveBall,
+  multiplierBall,
+  ObstacleSquare
+};
 
-#define CLIP_IDS id_0, id_1, id_2, id_3, id_4, id_5, id_6, id_7, id_8, id_9, id_10, id_11, id_12, id_13, id_14, id_15, id_16, id_17, id_18
+#define CLIP_IDS                                                                                 \
+  id_0, id_1, id_2, id_3, id_4, id_5, id_6, id_7, id_8, id_9, id_10, id_11, id_12, id_13, id_14, \
+      id_15, id_16, id_17, id_18
 /// The numbers of the player's clips.
 enum class PlayerDongZuoId { CLIP_IDS, id_19, id_20, id_21 };
 /// The numbers of a zombie's clips.

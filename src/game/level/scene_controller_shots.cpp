@@ -9,8 +9,8 @@
 namespace {
 
 // A single shot throws the camera forward, or behind a scope upward.
-constexpr float kRecoil = 0.3f;             // metres
-constexpr float kRecoilSeconds = 0.25f;     // each way
+constexpr float kRecoil = 0.3f;          // metres
+constexpr float kRecoilSeconds = 0.25f;  // each way
 constexpr float kScopeRiseSeconds = 0.2f;
 constexpr float kScopeSettleSeconds = 0.3f;
 
@@ -57,11 +57,13 @@ void SceneController::CameraZhendong() {
     Tweens::Kill(CameraManager::instance().MainCamera);  // The zoom stops where it is.
     Tweens::LocalMoveY(camera, rest.y + kRecoil, kScopeRiseSeconds)
         .SetEase(kRecoilEase)
-        .OnComplete([=] { Tweens::LocalMoveY(camera, 0, kScopeSettleSeconds).SetEase(kRecoilEase); });
+        .OnComplete(
+            [=] { Tweens::LocalMoveY(camera, 0, kScopeSettleSeconds).SetEase(kRecoilEase); });
   } else {
     Tweens::LocalMoveZ(camera, rest.z + kRecoil, kRecoilSeconds)
         .SetEase(kRecoilEase)
-        .OnComplete([=] { Tweens::LocalMoveZ(camera, rest.z, kRecoilSeconds).SetEase(kRecoilEase); });
+        .OnComplete(
+            [=] { Tweens::LocalMoveZ(camera, rest.z, kRecoilSeconds).SetEase(kRecoilEase); });
   }
 }
 

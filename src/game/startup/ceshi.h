@@ -31,7 +31,7 @@ class ceshi : public Component {
 
   Ref<MainUi> mainUi;
   Ref<Light> lightGo;                ///< The sun.
-  float lightGo_intensity = 1;  ///< Its own, before any map adds to it.
+  float lightGo_intensity = 1;       ///< Its own, before any map adds to it.
   Ref<SceneObject> qiangRoot;        ///< Turned towards a hit, to place its damage number.
   Ref<SceneObject> scene1, player1;  ///< Authors' stand-ins, switched off at the start.
   Ref<Sprite> tuozhuaiSp1;           ///< The fire button at rest.

@@ -48,11 +48,11 @@ void ClearCurrentGroup() {
 
 void DebugPanel::OnUpdate() {
   using DebugColumn::Button;
-  if (Button("上一关")) MoveLevelBy(-1);                             // Previous level.
-  if (Button("下一关")) MoveLevelBy(1);                              // Next level.
-  if (Button("上10关")) MoveLevelBy(-10);                            // Ten levels back.
-  if (Button("下10关")) MoveLevelBy(10);                             // Ten levels on.
+  if (Button("上一关")) MoveLevelBy(-1);                               // Previous level.
+  if (Button("下一关")) MoveLevelBy(1);                                // Next level.
+  if (Button("上10关")) MoveLevelBy(-10);                              // Ten levels back.
+  if (Button("下10关")) MoveLevelBy(10);                               // Ten levels on.
   if (Button("重置            ")) ceshi::ceshicccc->mainUi->GoHome();  // Reset.
   if (Button("角色衔接            ")) PlayJumpsIntoWalks();            // Character transitions.
-  if (Button("下一步")) ClearCurrentGroup();                         // Next step.
+  if (Button("下一步")) ClearCurrentGroup();                           // Next step.
 }

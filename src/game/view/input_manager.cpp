@@ -143,7 +143,9 @@ void InputManager::OnDragFun(Vec2 pos) {
       firesSingly ? player->GetPlayerModel()->Object() : player->Object();
   const Vec3 aim = LimitAim(cameraDragStartEulerAngles + DragEulerAngles,
                             reference->EulerAngles().y, firesSingly);
-  Tweens::LocalRotate(Rig(), aim, kTurnSeconds).SetEase(Ease::kLinear).OnUpdate(&TurnShooterWithRig);
+  Tweens::LocalRotate(Rig(), aim, kTurnSeconds)
+      .SetEase(Ease::kLinear)
+      .OnUpdate(&TurnShooterWithRig);
 }
 
 void InputManager::SetCamera(bool isYuan, float dis, float time) {

@@ -78,6 +78,7 @@ TEST_F(RendererTest, MergedSceneryStillFollowsEveryChange) {
 }
 
 TEST_F(RendererTest, AMapTakesAFewDrawsOnlyForWhatIsInViewAndLeavesNothingBehind) {
+  offscreen_.Draw();  // The first frame also warms the shaders.
   const DrawStats bare = offscreen_.Draw();
   const int objects = Renderer::GlObjectCount();
   const Ref<SceneObject> map = Spawn(R"({"Scenery": {}, "children": [

@@ -1,5 +1,6 @@
 #include "support/level_test.h"
 #include "screens/hud/main_ui.h"
+#include "combat/enemies/creature.h"
 #include "engine/core/clock.h"
 
 namespace {
@@ -94,6 +95,23 @@ TEST_F(Perks, NoneIsOfferedAfterTheOutcome) {
   Kill(Enemy());
   CurrentLevel()->ShowRoguelikeUi();
   EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.1f);
+}
+
+TEST_F(Perks, NoBlowLandsDuringTheChoice) {
+  PlayWith(Marker("zombie", {1, 0, 3}) + "," + Marker("wolf", {-1, 0, 3}) + "," +
+           Marker("burrower", {0, 0, 9}, Path({{0, 0, 0}})));
+  ASSERT_TRUE(WaitUntil([this] { return StateOf(Enemy(0)) == JiangShiState::attack; }, 3));
+  ASSERT_TRUE(Enemy(1).As<Creature>()->isCanAttack);
+  CurrentLevel()->ShowRoguelikeUi();
+  const int before = DamageTaken();
+  Wait(30);
+  EXPECT_EQ(DamageTaken(), before);
+
+  Kill(Enemy(0));
+  Kill(Enemy(1));
+  Clock::SetTimeScale(1);
+  Wait(0.8);
+  EXPECT_LE(DamageTaken(), before + Enemy(2)->attack) << "shots were saved up";
 }
 
 TEST_F(Perks, APauseDoesNotPassForArrival) {

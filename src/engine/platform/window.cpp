@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+/// D-Bus loses a buffer when SDL starts it on a machine with no bus to connect to.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+#endif
+
 namespace {
 
 constexpr int kMouse = -1;            // its number as a finger
@@ -17,7 +22,27 @@ constexpr int kSmallestWidth = 180;   // points
 constexpr int kSmallestHeight = 320;  // points
 constexpr int kIconSide = 128;        // pixels
 
+/// The video system and the graphics driver stay until the process ends: once unloaded, what they
+/// hold would be reported as leaks.
+void StartVideo() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __LINUX__
+  // Left to itself, SDL falls back on a driver that shows nothing, and Wayland's library complains
+  // on stderr where there is no Wayland. The environment still overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+#endif
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+  SDL_StopTextInput();
+}
+
 SDL_Window* OpenWindow(const std::string& title) {
+  StartVideo();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -25,6 +50,7 @@ SDL_Window* OpenWindow(const std::string& title) {
     SDL_GL_SetAttribute(colour, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_LoadLibrary(nullptr);
 
   int height = Screen::kDefaultHeight;
   if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
@@ -51,26 +77,6 @@ void HandOnKeys() {
 }
 
 }  // namespace
-
-Window::Video::Video() {
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-#ifdef __LINUX__
-  // Left to itself, SDL falls back on a driver that shows nothing, and Wayland's library complains
-  // on stderr where there is no Wayland. The environment still overrides this.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
-#endif
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    SDL_Quit();
-    throw std::runtime_error("there is no display to open a window on");
-  }
-  SDL_StopTextInput();
-}
-
-Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title)
     : window_(OpenWindow(title), SDL_DestroyWindow),

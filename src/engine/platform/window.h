@@ -30,12 +30,6 @@ class Window {
   void Present();
 
  private:
-  /// Keeps the video system running.
-  struct Video {
-    Video();
-    ~Video();
-  };
-
   void Measure();
   void FollowSettings();
   void HandOn(const SDL_Event& event) const;
@@ -44,7 +38,6 @@ class Window {
   Vec2 FromFractions(Vec2 fractions) const;
   Vec2 FromPoints(int x, int y) const { return FromFractions(Vec2{x, y} / points_); }
 
-  Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   Vec2 points_{1};  ///< Its size as the desktop counts, which on a dense display is not in pixels.

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
-/// D-Bus loses a buffer when SDL starts it on a machine with no bus to connect to.
+/// The D-Bus library, which SDL starts, leaves one buffer of its own behind.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 #endif
 

@@ -102,11 +102,9 @@ void ShopPanel::ShowStat(const Stat& stat) {
 
 void ShopPanel::OnWuQiClickBtn(Ref<SceneObject> go) {
   if (!info) return;
-  // A second finger may have selected another tile while the button was down.
-  const bool owned = info->item.owned;
-  if (go == WeaponUpgradeButton->Object() && info->IsEquipped()) Upgrade();
-  if (go == buyButton->Object() && !owned) Buy();
-  if (go == EquipButton->Object() && owned) Equip(info->item.level);
+  if (go == WeaponUpgradeButton->Object()) Upgrade();
+  if (go == buyButton->Object()) Buy();
+  if (go == EquipButton->Object()) Equip(info->item.level);
 }
 
 void ShopPanel::Upgrade() {

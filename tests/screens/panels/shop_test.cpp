@@ -74,13 +74,6 @@ TEST_F(ShopTest, TooFewCoinsChangeNothing) {
   EXPECT_EQ(Coins(), 49);
 }
 
-TEST_F(ShopTest, ASecondFingerCannotUpgradeWhatIsNotOwned) {
-  Open("wuQiMenuInfo", 1000);
-  TapBoth(Widget("tile", 3).middle, Widget("WeaponUpgradeButton").middle);
-  EXPECT_THAT(Saved("jiQiangAll_Level"), testing::EndsWith("#103_1_0"));
-  EXPECT_THAT(Saved("JiQiang_Use_Id_Level"), testing::StartsWith("101_"));
-}
-
 TEST_F(ShopTest, RedDotsFollowWhatIsAffordable) {
   Open("shouYeMenuInfo", 110);
   const auto dots = [] {

@@ -71,6 +71,16 @@ Try PlayForPicture(Bot& bot, Driver& driver, const std::string& file) {
   });
 }
 
+/// Plays the level, and saves a picture every two seconds under names that begin with `stem`.
+Try PlayForFilm(Bot& bot, Driver& driver, const std::string& stem) {
+  constexpr int kFramesApart = 120;
+  int frame = 0;
+  return bot.Play([&] {
+    if (++frame % kFramesApart != 0) return;
+    driver.Shot(fmt::format("{}-{:03}.png", stem, frame / kFramesApart));
+  });
+}
+
 void PrintGear() {
   std::string gear;
   for (const ItemKind& kind : kGunKinds) gear += EquippedItem::Load(kind).ToString() + ",";
@@ -89,6 +99,7 @@ bool CampaignCommand(Arguments& arguments) {
   const bool shopping = !arguments.TakeFlag("--no-shopping");
   const bool showGear = arguments.TakeFlag("--gear");
   const std::optional<std::string> shots = arguments.TakeValue("--shots");
+  const bool film = arguments.TakeFlag("--film");
   const Stage stage(arguments);
   arguments.RequireEnd();
 
@@ -111,10 +122,11 @@ bool CampaignCommand(Arguments& arguments) {
     if (showGear) PrintGear();
     const int level = Save::GetInt(levelKey, 1);
     bot.StartLevel(roguelike);
-    const Try result = shots ? PlayForPicture(bot, driver,
-                                              fmt::format("{}/{}-{:02}.png", *shots,
-                                                          roguelike ? "roguelike" : "level", level))
-                             : bot.Play();
+    const std::string stem =
+        fmt::format("{}/{}-{:02}", shots.value_or("."), roguelike ? "roguelike" : "level", level);
+    const Try result = film    ? PlayForFilm(bot, driver, stem)
+                       : shots ? PlayForPicture(bot, driver, stem + ".png")
+                               : bot.Play();
     fmt::print("level={} {}\n", level, result.Summary());
     if (result.end == Try::End::kStuck) {
       fmt::print(stderr, "stuck: {}\n", result.report);

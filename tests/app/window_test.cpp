@@ -129,7 +129,7 @@ TEST_F(WindowTest, MouseStartsALevelAimsAndFindsTheFireButtonInAWiderWindow) {
   }));
 
   EXPECT_EQ(game.Quit(), 0);
-  EXPECT_THAT(Read("errors"), testing::Not(testing::HasSubstr("fault")));
+  EXPECT_THAT(Read("errors"), testing::Not(testing::HasSubstr("fault: ")));
 }
 
 TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLine) {

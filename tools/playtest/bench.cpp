@@ -43,16 +43,15 @@ int FirstRifleLevel() {
   throw std::runtime_error("no level is played with the automatic rifle");
 }
 
-/// Takes the level's own enemies out of the fight. Returns where those in view stood.
+/// Takes the level's own enemies out of the fight. Returns where they stood.
 std::vector<Vec3> Dismiss(SceneData& level) {
   std::vector<Vec3> places;
   for (const Ref<JiangShiQuan> group : level.jiangShiQuanList) group->hideBaseDataList.clear();
   for (const Ref<BaseData> enemy : level.jiangShiList) {
-    if (enemy->IsInPlay()) places.push_back(enemy->Position());
+    places.push_back(enemy->Position());
     enemy->Stop();
     enemy->Object()->SetActive(false);
   }
-  if (places.empty()) throw std::runtime_error("the level starts with no enemy in view");
   return places;
 }
 

@@ -56,6 +56,10 @@ class LevelTest : public GameTest {
 
   /// Whether the character comes to rest at this cover point, with the controls on.
   bool ArrivesAt(int coverPoint);
+  /// Whether the first enemy comes into this state in that time.
+  bool Reaches(JiangShiState state, double seconds) {
+    return WaitUntil([&] { return StateOf(Enemy()) == state; }, seconds);
+  }
   /// Sends a real bullet at a point from 2 m before it, and lets it land.
   void Shoot(Vec3 point, int attack, Side side = Side::kPlayer);
   /// The middle of a combatant's head, and of its first part.

@@ -7,10 +7,6 @@ using enum JiangShiState;
 
 class Gunman : public LevelTest {
  protected:
-  bool Reaches(JiangShiState state, double seconds) {
-    return WaitUntil([&] { return StateOf(Enemy()) == state; }, seconds);
-  }
-
   /// The states that it goes through in that time.
   std::vector<JiangShiState> Watch(double seconds) {
     std::vector<JiangShiState> states{StateOf(Enemy())};
@@ -118,7 +114,8 @@ TEST_F(Gunman, PoliceFightAndFollowTheCoverPoints) {
         .police = Marker("police", {3, 0, -4}, Path({{0, 0, 0}, {0, 0, 5}, {0, 0, 15}}))});
   const Ref<BaseData> officer = CurrentLevel()->jingChaList.front();
   officer->hp = officer->maxHp = Enemy()->hp = Enemy()->maxHp = kFullHealth;
-  ASSERT_TRUE(WaitUntil([&] { return officer->hp < kFullHealth && Enemy()->hp < kFullHealth; }, 120));
+  ASSERT_TRUE(
+      WaitUntil([&] { return officer->hp < kFullHealth && Enemy()->hp < kFullHealth; }, 120));
   EXPECT_THAT(officer->Position(), IsNear({3, 0, 1}, 0.25f));
   EXPECT_EQ(DamageTaken(), 0);
 

@@ -4,12 +4,7 @@ namespace {
 
 using enum JiangShiState;
 
-class Zombie : public LevelTest {
- protected:
-  bool Reaches(JiangShiState state, double seconds) {
-    return WaitUntil([&] { return StateOf(Enemy()) == state; }, seconds);
-  }
-};
+using Zombie = LevelTest;
 
 TEST_F(Zombie, ChasesAndThenStrikesAtMostOnceASecond) {
   Play({.groups = {Marker("runner", {4, 0, 12})}});

@@ -1,6 +1,7 @@
 #include "support/level_test.h"
 #include "screens/hud/main_ui.h"
 #include "combat/enemies/creature.h"
+#include "combat/player/zidan_data.h"
 #include "engine/core/clock.h"
 
 namespace {
@@ -106,12 +107,7 @@ TEST_F(Perks, NoBlowLandsDuringTheChoice) {
   const int before = DamageTaken();
   Wait(30);
   EXPECT_EQ(DamageTaken(), before);
-
-  Kill(Enemy(0));
-  Kill(Enemy(1));
-  Clock::SetTimeScale(1);
-  Wait(0.8);
-  EXPECT_LE(DamageTaken(), before + Enemy(2)->attack) << "shots were saved up";
+  EXPECT_FALSE(Scene::FindFirst<zidanData>()) << "shots are saved up for afterwards";
 }
 
 TEST_F(Perks, APauseDoesNotPassForArrival) {

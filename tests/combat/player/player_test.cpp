@@ -41,6 +41,7 @@ TEST_F(PlayerTest, ASniperAimsAlikeFromEveryPose) {
 
 TEST_F(PlayerTest, APistolFiresOnReleaseAtWhatIsUnderTheCrosshair) {
   Play({.groups = {Marker("zombie", {0, 0, 12}) + "," + Straggler()}, .enemyTarget = "nobody"});
+  Enemy()->Stop();
   const int rounds = Player()->ziDanMax;
   Tap("tuozhuaiGo");  // Too short to step out.
   Wait(1);
@@ -51,7 +52,6 @@ TEST_F(PlayerTest, APistolFiresOnReleaseAtWhatIsUnderTheCrosshair) {
   Wait(0.6);
   EXPECT_EQ(FieldOfView(), 48);
   const Ref<SceneObject> camera = CameraManager::instance().MainCameraTran;
-  Enemy()->SetAiEnabled(false);
   Enemy()->SetPos(Enemy()->Position() + camera->LocalToWorld({0, 0, 15}) - HeadOf(Enemy()));
   Enemy()->hp = 2 * Player()->attack;
   FingerUp();

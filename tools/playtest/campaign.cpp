@@ -21,9 +21,9 @@ constexpr int kMostLevels = 10000;
 constexpr int kLadderLength = 40;
 
 // What the bot gathers on the ladder, roughly.
-constexpr int kKillsInFirstLevel = 10;
+constexpr int kKillsInFirstLevel = 13;
 constexpr int kLevelsPerExtraKill = 3;
-constexpr int kHeadshotPercent = 40;
+constexpr int kHeadshotPercent = 55;
 
 /// Writes the save of a player who has won all levels before this one, and spent nothing.
 void SkipTo(int level) {

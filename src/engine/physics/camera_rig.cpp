@@ -78,7 +78,8 @@ void CameraRig::OnLateUpdate() {
 
   const float seconds = Clock::GameDelta();
   const bool cut = std::exchange(cut_, false);
-  pivot_ = glm::mix(pivot_, anchor_->Position(), cut ? 1 : EaseShare(kFollowRate, seconds));
+  const Vec3 aim = anchor_->Position() + kUp * motor.lift;
+  pivot_ = glm::mix(pivot_, aim, cut ? 1 : EaseShare(kFollowRate, seconds));
 
   const Ray back{pivot_, -Object()->Forward()};
   const float overhang = Overhang();

@@ -21,10 +21,11 @@ class InputSource : public Component {
 
 /// How a camera rig trails its anchor.
 struct CameraMotor {
-  RECORD_FIELDS(distance, maxDistance)
+  RECORD_FIELDS(distance, maxDistance, lift)
 
   float distance = 4;     ///< Behind the anchor, in metres, where nothing is in the way.
   float maxDistance = 4;  ///< The limit of `distance`.
+  float lift = 0;         ///< Metres above the anchor, to see over a large head.
 };
 
 /// Keeps its object behind an anchor, along the object's own rotation, which is the game's to set,

@@ -20,8 +20,9 @@ std::string LevelText(const LevelPlan& plan) {
         Json({0, 0, i < 0 ? -1 : 10 * i}), plan.pose));
   }
   for (const std::string& markers : plan.groups) {
-    groups.push_back(fmt::format(R"({{"name": "group", "JiangShiQuan": {{"isAttack": {}}}, "children": [{}]}})",
-                                 plan.isAttack, markers));
+    groups.push_back(
+        fmt::format(R"({{"name": "group", "JiangShiQuan": {{"isAttack": {}}}, "children": [{}]}})",
+                    plan.isAttack, markers));
   }
   return fmt::format(R"({{
     "extends": "Levels/Markup/level", "SceneData": {{"enemyTargetType": "{}"}}, "children": [{}],
@@ -39,7 +40,8 @@ std::string TableText(const LevelPlan& plan, bool isRoguelike) {
         R"({{"id": "{}", "sceneDataPath": "Fixtures/level", "sceneMapPath": "Fixtures/yard",
              "qiangType": "{}", "diRenLianDong": "{}", {}}})",
         id, plan.gun, plan.rule,
-        isRoguelike ? fmt::format(R"("maxLayer": "5", "uiIconPath": "Ui/Roguelike/{}")", id) : R"("maxLayer": "")"));
+        isRoguelike ? fmt::format(R"("maxLayer": "5", "uiIconPath": "Ui/Roguelike/{}")", id)
+                    : R"("maxLayer": "")"));
   }
   return fmt::format("[{}]", fmt::join(rows, ","));
 }

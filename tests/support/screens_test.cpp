@@ -42,7 +42,8 @@ void ScreensTest::WriteTable(const std::string& name, const std::vector<std::str
 void ScreensTest::WriteLevels(const std::string& gun, const std::vector<int>& groups) {
   LevelPlan plan{.gun = gun};
   for (const int size : groups) {
-    const std::string row = fmt::format(R"("repeat": {{"count": {}, "step": [0.2, 0, 0.3]}})", size);
+    const std::string row =
+        fmt::format(R"("repeat": {{"count": {}, "step": [0.2, 0, 0.3]}})", size);
     plan.groups.push_back(Marker("zombie", {0, 0, 60}, row));
   }
   WriteLevel(plan);

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr float kFarthest = 10'000;  // metres
+constexpr float kFarthest = 10'000;       // metres
 constexpr Vec3 kUsualAngles{18, 205, 0};  // a model's front and its right side
 constexpr float kFramingFieldOfView = 30;
-constexpr float kGap = 0.2f;    // between things, as a share of the widest
+constexpr float kGap = 0.2f;  // between things, as a share of the widest
 constexpr float kGapForMoving = 0.8f;
 constexpr float kMargin = 1.08f;
 constexpr float kLongEnoughToPose = 0.02f;  // seconds
@@ -112,7 +112,8 @@ void Frame(const std::vector<Ref<SceneObject>>& things, Camera& camera) {
     }
   }
   const Vec2 depth = (low - high) / (2.0f * slope);
-  camera.Object()->SetPosition(view.rotation * Vec3{(low + high) / 2.0f, std::min(depth.x, depth.y)});
+  camera.Object()->SetPosition(view.rotation *
+                               Vec3{(low + high) / 2.0f, std::min(depth.x, depth.y)});
 }
 
 }  // namespace

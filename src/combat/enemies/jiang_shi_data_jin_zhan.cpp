@@ -47,7 +47,8 @@ void JiangShiData_jinZhan::PickMaterials() {
   const auto& materials = isQiang ? Registry().diRenMaterialList : Registry().jiangShiMaterialList;
   if (materials.empty()) return;
   for (const Ref<SceneObject> child : nac->Object()->Children()) {
-    if (const auto mesh = child->Get<SkinnedMeshRenderer>()) mesh->material = Random::Pick(materials);
+    if (const auto mesh = child->Get<SkinnedMeshRenderer>())
+      mesh->material = Random::Pick(materials);
   }
 }
 

@@ -27,7 +27,8 @@ Vec3 DrawPatrolPoint(const SceneObject& box, Vec3 from) {
   const Vec3 half = box.LocalScale() / 2.f;
   Vec3 point{0};
   for (int i = 0; i < kMostDraws; ++i) {
-    point = box.Position() + Vec3{Random::Float(-half.x, half.x), 0, Random::Float(-half.z, half.z)};
+    point =
+        box.Position() + Vec3{Random::Float(-half.x, half.x), 0, Random::Float(-half.z, half.z)};
     if (GameUtils::XOZDistance(point, from) > kShortestLeg) break;
   }
   return point;
@@ -115,7 +116,8 @@ void JiangShiData_jinZhan::UpdateFun() {
 
 void JiangShiData_jinZhan::TakeUpSpot() {
   // A boss that has run ahead waits for the player.
-  const bool waits = isBoos && !modelInfo.isTweenMove && bossPathId != CurrentLevel()->JiangShiQuanId;
+  const bool waits =
+      isBoos && !modelInfo.isTweenMove && bossPathId != CurrentLevel()->JiangShiQuanId;
   aiType->isGongJiDian = true;
   aiType->SetJiangShiState(waits ? JiangShiState::wait_attack_stand : JiangShiState::attack_stand);
 }

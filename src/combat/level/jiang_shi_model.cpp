@@ -5,9 +5,9 @@ void ReadValue(const JsonValue& json, SpawnCode& code) {
   static constexpr std::string_view kNames[] = {
       "zombie", "gunman", "drone",     "police",      "civilian", "bee",   "explodingBee",
       "wolf",   "snake",  "bigSpider", "smallSpider", "burrower", "bomber"};
-  static constexpr SpawnCode kCodes[] = {
-      kZombie, kGunman, kDrone,     kPolice,      kCivilian, kBee,   kExplodingBee,
-      kWolf,   kSnake,  kBigSpider, kSmallSpider, kBurrower, kBomber};
+  static constexpr SpawnCode kCodes[] = {kZombie,      kGunman,       kDrone, kPolice, kCivilian,
+                                         kBee,         kExplodingBee, kWolf,  kSnake,  kBigSpider,
+                                         kSmallSpider, kBurrower,     kBomber};
   code = json.IsNumber() ? static_cast<SpawnCode>(json.AsInt()) : kCodes[ReadChoice(json, kNames)];
 }
 

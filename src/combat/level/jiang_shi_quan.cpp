@@ -46,7 +46,8 @@ std::vector<Ref<BaseData>> JiangShiQuan::GetHideBaseData() {
                                      [](Ref<BaseData> member) { return member->IsInPlay(); });
   if (visible > RemainingCount) return {};
   const auto first = hideBaseDataList.begin();
-  const auto last = first + std::clamp<ptrdiff_t>(maxCount - visible, 0, std::ssize(hideBaseDataList));
+  const auto last =
+      first + std::clamp<ptrdiff_t>(maxCount - visible, 0, std::ssize(hideBaseDataList));
   std::vector<Ref<BaseData>> members{first, last};
   hideBaseDataList.erase(first, last);
   return members;

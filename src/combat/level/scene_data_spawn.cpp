@@ -141,7 +141,8 @@ void SceneData::SpawnGroups() {
 
   if (jiangShiList.empty()) throw ContentError("it has no enemy");
   if (levelData.diRenLianDong == ClearingRule::kBossMovedOn && !bossBaseData) {
-    Faults::Report("{}: its rule \"{}\" needs a boss", levelData.sceneDataPath, ClearingRule::kBossMovedOn);
+    Faults::Report("{}: its rule \"{}\" needs a boss", levelData.sceneDataPath,
+                   ClearingRule::kBossMovedOn);
   }
 }
 
@@ -161,7 +162,8 @@ void SceneData::SpawnEnemy(Ref<jiangShiModel> marker, Ref<JiangShiQuan> group) {
 }
 
 void SceneData::CreateXiaoZhiZhu(const jiangShiModelInfo& record, Vec3 position) {
-  const Vec3 apart = AroundAxis(kUp, static_cast<float>(Random::Int(0, 360))) * kForward * kYoungSpiderOffset;
+  const Vec3 apart =
+      AroundAxis(kUp, static_cast<float>(Random::Int(0, 360))) * kForward * kYoungSpiderOffset;
   const std::vector<Vec3> places = Random::Int(1, 3) == 1
                                        ? std::vector{position}
                                        : std::vector{position + apart, position - apart};

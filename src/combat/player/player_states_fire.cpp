@@ -61,7 +61,8 @@ void PlayerQiangAttackState::ShootFun() {
   if (player->ziDanCurrent <= 0) return Hud().OnGameDragEndBtn();
 
   if (player->zidanIsDanFa) {
-    player->PlayerAnimator(Clips().shoot_shouQiang)->onEnd = Later(&PlayerQiangAttackState::HoldAim);
+    player->PlayerAnimator(Clips().shoot_shouQiang)->onEnd =
+        Later(&PlayerQiangAttackState::HoldAim);
   } else {
     player->PlayerAnimator(Clips().shoot_ak);
   }
@@ -88,7 +89,8 @@ void PlayerQiangAttackState::Shoot() {
   const std::string& qiangType = player->levelData.qiangType;
   ZiDanInfo request{player->type, player->attack, qiangType, GameConfig::ZiDanPath};
   const std::optional<RayHit> aim = UnderCrosshair();
-  if (aim && aim->collider->Object()->Get<RagdollTag>()) request.miaoZhunGo = aim->collider->Object();
+  if (aim && aim->collider->Object()->Get<RagdollTag>())
+    request.miaoZhunGo = aim->collider->Object();
   const Vec3 target = aim ? aim->point : muzzle->Position() + muzzle->Forward() * kBlindRange;
   SceneController& scenes = SceneController::instance();
   scenes.CrateZidan(muzzle->Position(), target, std::move(request));

@@ -106,7 +106,8 @@ void PlayerMoveState::MoveTaretPos() {
   Log::Error("MoveTaretPos");
   const Ref<playerData> player = Owner();
   player->SetAiEnabled(false);
-  slide_ = player->SlideTo(player->DestinationAtOwnHeight(), player->SecondsToDestination()).OnComplete(Later(&PlayerMoveState::Arrive));
+  slide_ = player->SlideTo(player->DestinationAtOwnHeight(), player->SecondsToDestination())
+               .OnComplete(Later(&PlayerMoveState::Arrive));
 }
 
 void PlayerMoveState::Arrive() {

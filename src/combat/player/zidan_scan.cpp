@@ -11,7 +11,8 @@ namespace {
 using Layer = SpriteLayerEnum;
 
 constexpr int kMostRays = 10;
-constexpr LayerMask kBulletMask = MaskOf(Layer::Default, Layer::JiangShi, Layer::Ragdoll, Layer::player);
+constexpr LayerMask kBulletMask =
+    MaskOf(Layer::Default, Layer::JiangShi, Layer::Ragdoll, Layer::player);
 
 /// Objects that rays pass for as long as this exists.
 class PassedObjects {

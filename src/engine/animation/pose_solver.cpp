@@ -81,9 +81,10 @@ class Solver {
       const auto slope = [&](int k) {
         return (values[k + 1][i] - values[k][i]) / (times_[k + 1] - times_[k]);
       };
-      result[i] += seconds * s *
-                   (slope(1) * s * (3 - 2 * s) + SlopeBetween(slope(0), slope(1)) * (1 - s) * (1 - s) -
-                    SlopeBetween(slope(1), slope(2)) * s * (1 - s));
+      result[i] +=
+          seconds * s *
+          (slope(1) * s * (3 - 2 * s) + SlopeBetween(slope(0), slope(1)) * (1 - s) * (1 - s) -
+           SlopeBetween(slope(1), slope(2)) * s * (1 - s));
     }
     return result;
   }
@@ -144,7 +145,8 @@ class Solver {
     const Vec3 wanted = InModel(skeleton_[upper].parent).ToLocal(point) - pose_[upper].position;
 
     const float lengths = std::max(glm::length(upperPart) * glm::length(lowerPart), 1e-6f);
-    const float excess = LengthSquared(wanted) - LengthSquared(upperPart) - LengthSquared(lowerPart);
+    const float excess =
+        LengthSquared(wanted) - LengthSquared(upperPart) - LengthSquared(lowerPart);
     const float fold = DegreesOfCosine(excess / (2 * lengths));
     const float foldAtRest = DegreesOfCosine(glm::dot(upperPart, lowerPart) / lengths);
     pose_[lower].rotation = AroundAxis(*skeleton_[end].hinge, fold - foldAtRest);

@@ -50,7 +50,8 @@ Ref<SceneObject> Receiver(Ref<SceneObject> object) {
 }
 
 template <class Listener, class... Parameters>
-void Send(Ref<SceneObject> object, void (Listener::*callback)(Parameters...), const auto&... event) {
+void Send(Ref<SceneObject> object, void (Listener::*callback)(Parameters...),
+          const auto&... event) {
   for (const Ref<Component> component : ListenersOn<Listener>(object)) {
     if (!component) continue;  // An earlier listener has destroyed it.
     Faults::Guard([&] { (dynamic_cast<Listener&>(*component).*callback)(event...); },

@@ -57,7 +57,8 @@ Solid Thickened(Solid solid) {
 }
 
 int HeightCell(float y) {
-  return static_cast<int>((std::clamp(y, -kHalfHeight, kHalfHeight) + kHalfHeight) / kCellHeight + 0.5f);
+  return static_cast<int>((std::clamp(y, -kHalfHeight, kHalfHeight) + kHalfHeight) / kCellHeight +
+                          0.5f);
 }
 
 /// Fills the cells that a solid takes up, inside too: there is no floor within a building.
@@ -71,7 +72,8 @@ void Fill(rcContext& context, rcHeightfield& field, const Solid& solid) {
 
   for (int z = cell(extent.min.z, 2), lastZ = cell(extent.max.z, 2); z <= lastZ; ++z) {
     for (int x = cell(extent.min.x, 0), lastX = cell(extent.max.x, 0); x <= lastX; ++x) {
-      const Ray up{{field.bmin[0] + (x + 0.5f) * kCell, 0, field.bmin[2] + (z + 0.5f) * kCell}, kUp};
+      const Ray up{{field.bmin[0] + (x + 0.5f) * kCell, 0, field.bmin[2] + (z + 0.5f) * kCell},
+                   kUp};
       std::optional<Chord> heights;
       if (isLevelBox) {
         const Vec3 local = glm::abs(solid.ToLocal(up.origin));

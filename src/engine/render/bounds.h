@@ -14,8 +14,10 @@ struct Bounds {
   void Add(Vec3 point) { Add(Bounds{point, point}); }
   /// Spelt out, since glm's vector forms go through a call for each axis and this is a hot loop.
   void Add(const Bounds& other) {
-    min = {glm::min(min.x, other.min.x), glm::min(min.y, other.min.y), glm::min(min.z, other.min.z)};
-    max = {glm::max(max.x, other.max.x), glm::max(max.y, other.max.y), glm::max(max.z, other.max.z)};
+    min = {glm::min(min.x, other.min.x), glm::min(min.y, other.min.y),
+           glm::min(min.z, other.min.z)};
+    max = {glm::max(max.x, other.max.x), glm::max(max.y, other.max.y),
+           glm::max(max.z, other.max.z)};
   }
 
   /// The box around this one once `matrix` has moved it.

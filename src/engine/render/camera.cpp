@@ -19,8 +19,14 @@ LayerMask Camera::VisibleLayers() const {
 }
 
 Viewpoint Camera::View() const {
-  return {Object()->Position(), Object()->Rotation(), Screen::Size().x / Screen::Size().y,
-          fieldOfView, orthographic, orthographicSize, nearClip, farClip};
+  return {Object()->Position(),
+          Object()->Rotation(),
+          Screen::Size().x / Screen::Size().y,
+          fieldOfView,
+          orthographic,
+          orthographicSize,
+          nearClip,
+          farClip};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

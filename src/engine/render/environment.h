@@ -7,8 +7,8 @@
 /// hold while none is running.
 class Environment : public Listed<Environment> {
  public:
-  COMPONENT_FIELDS(Component, zenith, horizon, haze, hazeStart, hazeEnd, sky, skyColors,
-                   skyLight, groundLight, sunColor, sunTurn, shadowDistance)
+  COMPONENT_FIELDS(Component, zenith, horizon, haze, hazeStart, hazeEnd, sky, skyColors, skyLight,
+                   groundLight, sunColor, sunTurn, shadowDistance)
 
   Color zenith{0.22f, 0.52f, 0.93f};   ///< The sky high up.
   Color horizon{0.62f, 0.83f, 0.99f};  ///< The sky low down, just above the haze.

@@ -9,7 +9,9 @@ Vec2 Viewpoint::HalfExtent(float depth) const {
   return {height * aspect, height};
 }
 
-float Viewpoint::Zoom() const { return glm::max(1.0f, Viewpoint{}.HalfExtent(1).y / HalfExtent(1).y); }
+float Viewpoint::Zoom() const {
+  return glm::max(1.0f, Viewpoint{}.HalfExtent(1).y / HalfExtent(1).y);
+}
 
 Vec3 Viewpoint::PointAt(Vec2 place, float depth) const {
   return position + rotation * Vec3{place * HalfExtent(depth), depth};

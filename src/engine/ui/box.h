@@ -15,7 +15,9 @@ struct Box {
   Box Part(const Box& fractions) const { return {At(fractions.min), At(fractions.max)}; }
 
   bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
-  bool Contains(Vec2 p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
+  bool Contains(Vec2 p) const {
+    return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;
+  }
   Box Overlap(const Box& other) const {
     return {glm::max(min, other.min), glm::min(max, other.max)};
   }

@@ -18,18 +18,19 @@ ENUM_NAMES(Fill, "right", "up", "ring")
 /// A tinted picture in its object's rectangle, or without a sprite a plain colour.
 class Image : public Tinted {
  public:
-  COMPONENT_FIELDS(Tinted, sprite, radius, fit, sliceScale, fill, fillAmount, catchesPointer, tintsChildren, clipsChildren)
+  COMPONENT_FIELDS(Tinted, sprite, radius, fit, sliceScale, fill, fillAmount, catchesPointer,
+                   tintsChildren, clipsChildren)
 
   Ref<Sprite> ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
   Ref<Sprite> sprite;
   Ref<Sprite> overrideSprite;  ///< Shown in place of `sprite` while it is set.
-  float radius = 0;  ///< Of the corners of a plain colour, in canvas units.
+  float radius = 0;            ///< Of the corners of a plain colour, in canvas units.
   Fit fit = Fit::kStretch;     ///< A sliced sprite always stretches.
   float sliceScale = 1;        ///< Canvas units to a unit of a sliced sprite's borders.
   Fill fill = Fill::kRight;
   float fillAmount = 1;         ///< The part that shows, from 0 to 1.
   bool catchesPointer = false;  ///< Touches stop at it, however transparent it is.
   bool tintsChildren = false;   ///< Its colour also multiplies all below it.
-  bool clipsChildren = false;  ///< All below it is cut off at its rectangle.
+  bool clipsChildren = false;   ///< All below it is cut off at its rectangle.
 };

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr float kFriction = 3;        // a second: the speed falls to 1/e in a third of one
-constexpr float kResponse = 25;       // a second: how soon the speed follows the finger's
-constexpr float kLeastSpeed = 10;     // units a second
-constexpr float kTopSpeed = 5000;     // units a second
+constexpr float kFriction = 3;     // a second: the speed falls to 1/e in a third of one
+constexpr float kResponse = 25;    // a second: how soon the speed follows the finger's
+constexpr float kLeastSpeed = 10;  // units a second
+constexpr float kTopSpeed = 5000;  // units a second
 
 std::vector<Ref<ScrollView>> running;
 

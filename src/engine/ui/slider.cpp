@@ -21,6 +21,7 @@ Tween Slider::TweenTo(float value, float seconds) {
 void Slider::OnDrag(const PointerEvent& event) {
   if (!interactable) return;
   for (const Placement& place : PlaceWidgets(Purpose::kTouching)) {
-    if (place.object == Object()) SetValue((place.FromScreen(event.position) / place.size)[vertical]);
+    if (place.object == Object())
+      SetValue((place.FromScreen(event.position) / place.size)[vertical]);
   }
 }

@@ -67,7 +67,8 @@ std::unique_ptr<Sprite> Sprite::FromSvg(std::string svg, const std::string& name
 Bitmap Sprite::Rasterise(int width, int height) const {
   // Of two attributes with one name, the reader goes by the later.
   const std::string svg = std::string{svg_}.insert(
-      rootEnd_, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height));
+      rootEnd_,
+      fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height));
   SDL_RWops* const source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* const surface = IMG_LoadSVG_RW(source);
   SDL_RWclose(source);

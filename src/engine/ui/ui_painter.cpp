@@ -93,7 +93,8 @@ UiPainter::~UiPainter() = default;
 bool UiPainter::Prepare() {
   std::optional<Painters>& painters = parts_->painters;
   parts_->list.Clear();
-  if (painters->atlas.PixelCount() > kAtlasPixels + kAtlasScreens * Screen::Width() * Screen::Height()) {
+  if (painters->atlas.PixelCount() >
+      kAtlasPixels + kAtlasScreens * Screen::Width() * Screen::Height()) {
     painters.emplace(parts_->list);
   }
 
@@ -129,7 +130,8 @@ void UiPainter::Draw(Renderer& renderer, PixelRect picture) {
 void UiPainter::Parts::Add(const Placement& place) {
   if (const Ref<Image> image = place.Running<Image>()) painters->images.Add(*image, place);
   if (const Ref<ModelPreview> preview = place.Running<ModelPreview>(); preview && preview->root) {
-    if (!place.Bounds().IsEmpty()) list.runs.push_back({.preview = preview, .clip = place.Bounds()});
+    if (!place.Bounds().IsEmpty())
+      list.runs.push_back({.preview = preview, .clip = place.Bounds()});
   }
   if (const Ref<Label> label = place.Running<Label>()) painters->labels.Add(*label, place);
 }

@@ -12,14 +12,14 @@ struct NamedAnchor {
 constexpr Anchor Point(float x, float y) { return {{x, y}, {x, y}}; }
 
 constexpr NamedAnchor kNamedAnchors[] = {
-    {"top-left", Point(0, 1)},        {"top", Point(0.5f, 1)},
-    {"top-right", Point(1, 1)},       {"left", Point(0, 0.5f)},
-    {"center", Point(0.5f, 0.5f)},    {"right", Point(1, 0.5f)},
-    {"bottom-left", Point(0, 0)},     {"bottom", Point(0.5f, 0)},
-    {"bottom-right", Point(1, 0)},    {"fill", {{0, 0}, {1, 1}}},
-    {"top-edge", {{0, 1}, {1, 1}}},   {"bottom-edge", {{0, 0}, {1, 0}}},
-    {"left-edge", {{0, 0}, {0, 1}}},  {"right-edge", {{1, 0}, {1, 1}}},
-    {"row", {{0, 0.5f}, {1, 0.5f}}},  {"column", {{0.5f, 0}, {0.5f, 1}}},
+    {"top-left", Point(0, 1)},       {"top", Point(0.5f, 1)},
+    {"top-right", Point(1, 1)},      {"left", Point(0, 0.5f)},
+    {"center", Point(0.5f, 0.5f)},   {"right", Point(1, 0.5f)},
+    {"bottom-left", Point(0, 0)},    {"bottom", Point(0.5f, 0)},
+    {"bottom-right", Point(1, 0)},   {"fill", {{0, 0}, {1, 1}}},
+    {"top-edge", {{0, 1}, {1, 1}}},  {"bottom-edge", {{0, 0}, {1, 0}}},
+    {"left-edge", {{0, 0}, {0, 1}}}, {"right-edge", {{1, 0}, {1, 1}}},
+    {"row", {{0, 0.5f}, {1, 0.5f}}}, {"column", {{0.5f, 0}, {0.5f, 1}}},
 };
 
 Anchor ReadAnchor(const JsonValue& json) {

@@ -17,11 +17,12 @@
 #include "foundation/events/event_center.h"
 
 void MainUi::DeclareFields(Fields& fields) {
-  ADD_FIELDS(fields, kaishiInfo, wuQiPanel, renWuPanel, gameInfo, siwangInfo, jiesuanInfo, noNetworkInfo,
-      loadingPanle, loadingGo, roguelikePanel, roguelikeXuanZePanel, settingPanel, shengJiPanel,
-      chengJiuPanel);
+  ADD_FIELDS(fields, kaishiInfo, wuQiPanel, renWuPanel, gameInfo, siwangInfo, jiesuanInfo,
+             noNetworkInfo, loadingPanle, loadingGo, roguelikePanel, roguelikeXuanZePanel,
+             settingPanel, shengJiPanel, chengJiuPanel);
   ADD_FIELDS(fields, menuRoot, shouYeMenuInfo, wuQiMenuInfo, jueSeMenuInfo, roguelikeInfo);
-  ADD_FIELDS(fields, TipsGo, RootGo, jinBiRoot, jinbiText, feiJinBiRoot, feiJinBiModel, feiJinBiMoveTarget);
+  ADD_FIELDS(fields, TipsGo, RootGo, jinBiRoot, jinbiText, feiJinBiRoot, feiJinBiModel,
+             feiJinBiMoveTarget);
   ADD_FIELDS(fields, energyJiChu);
 }
 

@@ -16,7 +16,8 @@ class Progress : public LevelTest {
 
   static int InPlay() {
     const auto& enemies = CurrentLevel()->jiangShiList;
-    return static_cast<int>(std::count_if(enemies.begin(), enemies.end(), [](auto enemy) { return enemy->IsInPlay(); }));
+    return static_cast<int>(std::count_if(enemies.begin(), enemies.end(),
+                                          [](auto enemy) { return enemy->IsInPlay(); }));
   }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/animator.h"
 #include "support/engine_test.h"
+#include "engine/animation/animator.h"
 
 #include <string>
 

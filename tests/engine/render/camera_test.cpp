@@ -10,7 +10,8 @@ using CameraTest = EngineTest;
 TEST_F(CameraTest, ScreenPointsRunFromTheBottomLeftAndTheFieldOfViewIsVertical) {
   Screen::SetSize(500, 1000);
   const auto camera =
-      Spawn(R"({"position": [0, 2, 0], "rotation": 90, "Camera": {"fieldOfView": 90}})")->Get<Camera>();
+      Spawn(R"({"position": [0, 2, 0], "rotation": 90, "Camera": {"fieldOfView": 90}})")
+          ->Get<Camera>();
 
   EXPECT_THAT(camera->WorldToScreenPoint({10, 2, 0}), IsNear({250, 500, 10}));
   EXPECT_THAT(camera->WorldToScreenPoint({10, 12, -5}), IsNear({500, 1000, 10}));
@@ -26,8 +27,10 @@ TEST_F(CameraTest, ARayStaysOnItsScreenPointThroughEitherLens) {
     camera->orthographic = orthographic;
     const Ray ray = camera->ScreenPointToRay({100, 800});
     EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5);
-    EXPECT_THAT(camera->WorldToScreenPoint(ray.origin), IsNear({100, 800, camera->nearClip}, 0.05f));
-    EXPECT_THAT(camera->WorldToScreenPoint(ray.At(40)) * Vec3(1, 1, 0), IsNear({100, 800, 0}, 0.05f));
+    EXPECT_THAT(camera->WorldToScreenPoint(ray.origin),
+                IsNear({100, 800, camera->nearClip}, 0.05f));
+    EXPECT_THAT(camera->WorldToScreenPoint(ray.At(40)) * Vec3(1, 1, 0),
+                IsNear({100, 800, 0}, 0.05f));
   }
 }
 

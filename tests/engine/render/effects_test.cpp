@@ -11,7 +11,9 @@ namespace {
 
 using EffectsTest = EngineTest;
 
-Ref<SceneObject> Shipped(const char* path) { return Scene::Copy(Resources::Load<SceneObject>(path)); }
+Ref<SceneObject> Shipped(const char* path) {
+  return Scene::Copy(Resources::Load<SceneObject>(path));
+}
 
 int ParticlesOf(Ref<SceneObject> effect) {
   int count = 0;

@@ -13,7 +13,9 @@ class ModelTest : public EngineTest {
     WriteAsset(path + ".model.json", text);
     return Resources::Load<Model>(path);
   }
-  const Mesh& Bake(const std::string& shapes) { return Load("{\"shapes\": [" + shapes + "]}")->mesh; }
+  const Mesh& Bake(const std::string& shapes) {
+    return Load("{\"shapes\": [" + shapes + "]}")->mesh;
+  }
 
  private:
   int models_ = 0;
@@ -73,10 +75,14 @@ TEST_F(ModelTest, ShapesAndTheirCopiesEndUpWhereTheyArePut) {
       {R"({"prism": [[0, 0], [3, 0], [0, 2]], "depth": 1})", {-0.5f, 0, 0}, {0.5f, 2, 3}},
       {R"({"box": 2, "repeat": [{"count": 3, "step": [4, 0, 0], "centered": true},
                                 {"count": 2, "step": [0, 3, 0]}]})",
-       {-5, -1, -1}, {5, 4, 1}},
+       {-5, -1, -1},
+       {5, 4, 1}},
       {R"({"box": 2, "at": [0, 0, 5], "ring": {"count": 2, "step": 90}})", {-1, -1, -1}, {6, 1, 6}},
-      {R"({"group": [{"box": 2, "at": [1, 0, 0]}], "places": [[0, 0, 9, 180, 2]]})", {-4, -2, 7}, {0, 2, 11}},
-      {R"({"box": 2}, {"box": 9, "shadow": "only"}, {"disc": 9, "blend": "light"})", Vec3{-1}, Vec3{1}},
+      {R"({"group": [{"box": 2, "at": [1, 0, 0]}], "places": [[0, 0, 9, 180, 2]]})",
+       {-4, -2, 7},
+       {0, 2, 11}},
+      {R"({"box": 2}, {"box": 9, "shadow": "only"}, {"disc": 9, "blend": "light"})", Vec3{-1},
+       Vec3{1}},
   };
   for (const auto& [shape, min, max] : cases) {
     const Bounds bounds = Bake(shape).bounds;
@@ -97,7 +103,8 @@ TEST_F(ModelTest, AnIncludedModelTakesTheColoursOfItsHost) {
   WriteAsset("Fixtures/wheel.model.json", R"({"colors": {"tyre": "#000000", "hub": "#000000"},
     "shapes": [{"quad": 1, "color": "tyre"}, {"quad": 1, "color": "hub"}]})");
   const Mesh& car = Load(R"({"colors": {"tyre": "#00FF00", "paint": "#FF0000"},
-    "shapes": [{"include": "Fixtures/wheel", "colors": {"hub": "paint*0.5"}}]})")->mesh;
+    "shapes": [{"include": "Fixtures/wheel", "colors": {"hub": "paint*0.5"}}]})")
+                        ->mesh;
 
   const Mesh::Vertex &tyre = car.vertices.front(), &hub = car.vertices.back();
   EXPECT_EQ(car.palette.entries[tyre.paints[0]].paint.color, kGreen);

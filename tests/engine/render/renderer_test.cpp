@@ -12,7 +12,8 @@ class RendererTest : public EngineTest {
  protected:
   RendererTest() {
     Screen::SetSize(180, 320);
-    Spawn(R"({"rotation": [45, 90, 0], "Light": {}, "Environment": {"sunTurn": 0, "hazeStart": 200}})");
+    Spawn(
+        R"({"rotation": [45, 90, 0], "Light": {}, "Environment": {"sunTurn": 0, "hazeStart": 200}})");
     Spawn(R"({"MeshRenderer": {"shapes": [{"quad": 300}]}})");
   }
 

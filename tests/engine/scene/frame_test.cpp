@@ -13,6 +13,12 @@ using testing::Not;
 
 using Frame = EngineTest;
 
+int Times(const std::string& callback) {
+  int count = 0;
+  for (size_t at = 0; (at = Probe::trace.find(callback, at)) != std::string::npos; ++at) ++count;
+  return count;
+}
+
 Routine NoteEvery(Ref<Probe> probe, float seconds) {
   for (;;) {
     probe->Note("routine");
@@ -36,13 +42,12 @@ TEST_F(Frame, RunsItsPassesInOrder) {
 }
 
 TEST_F(Frame, PhysicsStepsAndGameTimeFollowTheTimeScale) {
-  int steps = 0;
-  Probe::On("a")->react = [&](const std::string& callback) { steps += callback == "step"; };
+  Probe::On("a");
   RunSeconds(1);
-  EXPECT_EQ(steps, 50);
+  EXPECT_EQ(Times("step"), 50);
   Clock::SetTimeScale(0.1f);
   RunSeconds(1);
-  EXPECT_EQ(steps, 55);
+  EXPECT_EQ(Times("step"), 55);
 
   Clock::SetTimeScale(0);
   Probe::TakeTrace();
@@ -71,17 +76,15 @@ TEST_F(Frame, AnExceptionIsAFaultWithThePathAndTheFrameGoesOn) {
 
 TEST_F(Frame, ARoutineWaitsOnGameTimeUntilItIsStopped) {
   const Ref<Probe> a = Probe::On("a");
-  int runs = 0;
-  a->react = [&](const std::string& callback) { runs += callback == "routine"; };
   const RoutineId id = Routines::Start(a, NoteEvery(a, 1));
   RunSeconds(2.5);
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(Times("routine"), 3);
   Clock::SetTimeScale(0);
   RunSeconds(2);
   Clock::SetTimeScale(1);
   Routines::Stop(id);
   RunSeconds(2);
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(Times("routine"), 3);
 }
 
 Routine LoadThenThrow(std::string* text) {

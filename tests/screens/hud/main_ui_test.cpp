@@ -113,9 +113,9 @@ TEST_F(MainUiTest, EveryButtonIsLargeEnoughForAFinger) {
 class DamagedSaveTest : public ScreensTest, public testing::WithParamInterface<int> {};
 
 TEST_P(DamagedSaveTest, EveryScreenOpensAndALevelCanBeWon) {
-  for (const char* key : {"Level", "Jinbi", "RoguelikeLevel", "RoguelikeLevel_layer", "RankPaiMing",
-                          "RankJiFen", "killEnemiesCount", "headshotsEnemiesCount", "JueSe_Level",
-                          "JiQiang_Level"}) {
+  for (const char* key :
+       {"Level", "Jinbi", "RoguelikeLevel", "RoguelikeLevel_layer", "RankPaiMing", "RankJiFen",
+        "killEnemiesCount", "headshotsEnemiesCount", "JueSe_Level", "JiQiang_Level"}) {
     Save::SetInt(key, GetParam());
   }
   for (const char* key : {"chengJiuLingQu", "jiQiangAll_Level", "JiQiang_Use_Id_Level",
@@ -123,9 +123,9 @@ TEST_P(DamagedSaveTest, EveryScreenOpensAndALevelCanBeWon) {
     Save::SetString(key, "#_x_99999999999#_");
   }
   OpenGame();
-  for (const char* name : {"ShengJiBtn", "CharacterUpgradeButton", "WeaponUpgradeButton", "closeBtn",
-                           "chengJiuBtn", "closeBtn", "wuQiMenuInfo", "jueSeMenuInfo",
-                           "roguelikeInfo", "shouYeMenuInfo"}) {
+  for (const char* name :
+       {"ShengJiBtn", "CharacterUpgradeButton", "WeaponUpgradeButton", "closeBtn", "chengJiuBtn",
+        "closeBtn", "wuQiMenuInfo", "jueSeMenuInfo", "roguelikeInfo", "shouYeMenuInfo"}) {
     Press(name);
   }
   StartLevel();

@@ -20,8 +20,7 @@ TEST_F(HomeTest, TheLadderRisesFromTheNextLevelWithAnIconForEach) {
 
   const auto tiles = Hud().kaishiInfo->ScrollViewContent->GetAllInTree<KaiShiLevelRoot>();
   const KaiShiLevelRoot& any = *tiles.at(0);
-  const Ref<Sprite> icons[] = {any.bossSp, any.juJiQiangSp, any.jiQiangSp,
-                               any.shouQiangSp};
+  const Ref<Sprite> icons[] = {any.bossSp, any.juJiQiangSp, any.jiQiangSp, any.shouQiangSp};
   ASSERT_EQ(tiles.size(), std::size(icons));
   for (int i = 0; i < std::ssize(tiles); ++i) {
     EXPECT_EQ(tiles[i]->text->text, std::to_string(5 - i));

@@ -25,7 +25,9 @@ Mixed Resolve(const Palette::Entry& entry, const Coloring& coloring) {
 }
 
 /// Not a number comes out as `least`.
-float Within(float value, float least, float most) { return std::min(most, std::max(least, value)); }
+float Within(float value, float least, float most) {
+  return std::min(most, std::max(least, value));
+}
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Within(value, 0, 1) * 255 + 0.5f); }
 int8_t ToSignedByte(float value) { return static_cast<int8_t>(Within(value, -1, 1) * 127); }
@@ -60,7 +62,8 @@ size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& 
 void Batch::AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
   std::vector<Mixed> paints;
   paints.reserve(mesh.palette.entries.size());
-  for (const Palette::Entry& entry : mesh.palette.entries) paints.push_back(Resolve(entry, coloring));
+  for (const Palette::Entry& entry : mesh.palette.entries)
+    paints.push_back(Resolve(entry, coloring));
 
   uint8_t bone = 0;
   SurfaceTransform transform(pose.front());
@@ -74,7 +77,8 @@ void Batch::AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Colo
     vertices_.push_back(
         {transform.Point(vertex.position),
          vertex.seat,
-         {ToSignedByte(normal.x), ToSignedByte(normal.y), ToSignedByte(normal.z), ToSignedByte(glow)},
+         {ToSignedByte(normal.x), ToSignedByte(normal.y), ToSignedByte(normal.z),
+          ToSignedByte(glow)},
          {ToByte(rgb.r), ToByte(rgb.g), ToByte(rgb.b), ToByte(vertex.addsLight ? 0 : color.a)}});
   }
 }
@@ -102,7 +106,9 @@ void Batch::AddFaces(Pass pass, std::span<const Triangle> triangles, uint32_t ba
   }
 }
 
-void Batch::Upload(GLenum usage) { geometry_.SetVertices(std::as_bytes(std::span{vertices_}), usage); }
+void Batch::Upload(GLenum usage) {
+  geometry_.SetVertices(std::as_bytes(std::span{vertices_}), usage);
+}
 
 void Batch::Draw(Pass pass, const Sight& sight) {
   seen_.clear();

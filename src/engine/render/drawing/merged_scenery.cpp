@@ -53,8 +53,8 @@ void MergedScenery::Merge(Scenery& root) {
     const Mesh* mesh = renderer->GetMesh();
     if (!mesh || renderer->Object()->GetInParents<Scenery>() != merged.root) continue;
     const Mat4& matrix = renderer->Object()->WorldMatrix();
-    merged.members.push_back(
-        {renderer, matrix, *renderer, merged.batch.Add(*mesh, {&matrix, 1}, ColoringOf(*renderer))});
+    merged.members.push_back({renderer, matrix, *renderer,
+                              merged.batch.Add(*mesh, {&matrix, 1}, ColoringOf(*renderer))});
     held_.resize(std::max<size_t>(held_.size(), renderer.GetHandle().index + 1));
   }
   merged.batch.Upload(GL_STATIC_DRAW);

@@ -14,7 +14,9 @@ void GetPose(const MeshRenderer& renderer, std::vector<Mat4>& pose) {
   pose.assign(1, renderer.Object()->WorldMatrix());
 }
 
-void GetPose(const SkinnedMeshRenderer& renderer, std::vector<Mat4>& pose) { renderer.GetPose(pose); }
+void GetPose(const SkinnedMeshRenderer& renderer, std::vector<Mat4>& pose) {
+  renderer.GetPose(pose);
+}
 
 bool IsInMainView(const Component& component, const MoverFilter& filter) {
   const Ref<SceneObject> object = component.Object();

@@ -44,7 +44,7 @@ class Sight {
  private:
   Mat4 viewProjection_;
   std::array<Vec4, 6> sides_;
-  Vec4 eye_;    ///< A point, or with w = 0 the direction towards a distant one.
-  Vec4 depth_;  ///< The plane through it.
+  Vec4 eye_;     ///< A point, or with w = 0 the direction towards a distant one.
+  Vec4 depth_;   ///< The plane through it.
   float pixel_;  ///< Metres, at a depth of 1.
 };

@@ -10,7 +10,7 @@ class DamageNumber : public Component {
 
   Color color = kWhite;
   Color outline = kBlack;
-  float size = 44;  ///< Of an em, in canvas units.
+  float size = 44;       ///< Of an em, in canvas units.
   float rise = 0.08f;    ///< As a share of the screen's height.
   float seconds = 0.8f;  ///< Of game time.
 

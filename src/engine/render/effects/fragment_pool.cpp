@@ -9,10 +9,10 @@
 namespace {
 
 constexpr int kPoolSize = 96;
-constexpr float kLife = 6;        // seconds
+constexpr float kLife = 6;          // seconds
 constexpr float kShrinking = 0.6f;  // the last seconds of it
-constexpr float kGravity = 18;    // metres a second squared: toys fall briskly
-constexpr float kBounce = 0.35f;  // the share of its speed that a piece keeps
+constexpr float kGravity = 18;      // metres a second squared: toys fall briskly
+constexpr float kBounce = 0.35f;    // the share of its speed that a piece keeps
 constexpr int kHops = 3;
 constexpr float kSpread = 60;  // degrees from straight up
 constexpr float kRoll = 150;   // degrees for each metre that it travels
@@ -54,8 +54,9 @@ void FragmentBurst::OnLateUpdate() {
     if (Pool().size() == kPoolSize) Pool().pop_front();
     const Vec3 heading = Scatter::Around(random, kUp, kSpread);
     Pool().push_back({model, colors[i % colors.size()], Object()->Position(),
-                      heading * glm::abs(Scatter::Within(random, speed)), Scatter::Around(random, kUp),
-                      Scatter::Within(random, size) * scale, Clock::GameTime()});
+                      heading * glm::abs(Scatter::Within(random, speed)),
+                      Scatter::Around(random, kUp), Scatter::Within(random, size) * scale,
+                      Clock::GameTime()});
   }
 }
 

@@ -66,7 +66,8 @@ void ParticleSystem::OnLateUpdate() {
 void ParticleSystem::Emit(int count) {
   for (count = std::min(count, kMostParticles - ParticleCount()); count > 0; --count) {
     const float seconds = std::max(Scatter::Within(Scatter::Generator(), life), 1e-3f);
-    particles_.push_back({Object()->Position(), Object()->Rotation(), 0, seconds, Scatter::NewSeed()});
+    particles_.push_back(
+        {Object()->Position(), Object()->Rotation(), 0, seconds, Scatter::NewSeed()});
   }
 }
 
@@ -87,7 +88,8 @@ ParticleSystem::Look ParticleSystem::LookOf(int index, Quat cameraRotation) cons
 
   // Drag slows the launch, but not the fall.
   const float slowed = std::exp(-drag * age);
-  const Vec3 flight = launch * (drag > 0 ? (1 - slowed) / drag : age) - kUp * (gravity * age * age / 2);
+  const Vec3 flight =
+      launch * (drag > 0 ? (1 - slowed) / drag : age) - kUp * (gravity * age * age / 2);
 
   Quat rotation = kNoRotation;
   switch (facing) {

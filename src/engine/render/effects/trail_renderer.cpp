@@ -26,8 +26,8 @@ Mesh TrailRenderer::Ribbon(Vec3 eye) const {
   ribbon.palette.entries = {{"", {color, true}}, {"", {tailColor, true}}};
   for (size_t i = 0; i < points_.size(); ++i) {
     const Vec3 point = points_[i].position;
-    const Vec3 along = points_[std::min(i + 1, points_.size() - 1)].position -
-                       points_[i > 0 ? i - 1 : 0].position;
+    const Vec3 along =
+        points_[std::min(i + 1, points_.size() - 1)].position - points_[i > 0 ? i - 1 : 0].position;
     const float age =
         std::min(static_cast<float>(Clock::GameTime() - points_[i].time) / seconds, 1.0f);
     const Vec3 side = Normalized(glm::cross(along, eye - point)) * (width * (1 - age) / 2);

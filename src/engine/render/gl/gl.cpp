@@ -16,10 +16,10 @@ DrawStats stats;
 using InfoLog = std::array<char, 2048>;
 
 void Attach(GLuint program, GLenum stage, std::string_view variant, const TextAsset& file) {
-  const std::string source = fmt::format(
-      "#version 300 es\n#define {}\n#define {}\nprecision highp float;\n#line 1\n{}",
-      stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant.empty() ? "PLAIN" : variant,
-      file.text);
+  const std::string source =
+      fmt::format("#version 300 es\n#define {}\n#define {}\nprecision highp float;\n#line 1\n{}",
+                  stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
+                  variant.empty() ? "PLAIN" : variant, file.text);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -39,17 +39,30 @@ void Attach(GLuint program, GLenum stage, std::string_view variant, const TextAs
 
 Object::Object(Kind kind) : kind_(kind) {
   switch (kind) {
-    case Kind::kBuffer: glGenBuffers(1, &name_); break;
-    case Kind::kVertexArray: glGenVertexArrays(1, &name_); break;
-    case Kind::kTexture: glGenTextures(1, &name_); break;
-    case Kind::kFramebuffer: glGenFramebuffers(1, &name_); break;
-    case Kind::kRenderbuffer: glGenRenderbuffers(1, &name_); break;
-    case Kind::kProgram: name_ = glCreateProgram(); break;
+    case Kind::kBuffer:
+      glGenBuffers(1, &name_);
+      break;
+    case Kind::kVertexArray:
+      glGenVertexArrays(1, &name_);
+      break;
+    case Kind::kTexture:
+      glGenTextures(1, &name_);
+      break;
+    case Kind::kFramebuffer:
+      glGenFramebuffers(1, &name_);
+      break;
+    case Kind::kRenderbuffer:
+      glGenRenderbuffers(1, &name_);
+      break;
+    case Kind::kProgram:
+      name_ = glCreateProgram();
+      break;
   }
   if (name_) ++liveObjects;
 }
 
-Object::Object(Object&& other) noexcept : kind_(other.kind_), name_(std::exchange(other.name_, 0)) {}
+Object::Object(Object&& other) noexcept
+    : kind_(other.kind_), name_(std::exchange(other.name_, 0)) {}
 
 Object& Object::operator=(Object&& other) noexcept {
   std::swap(kind_, other.kind_);
@@ -61,12 +74,24 @@ Object::~Object() {
   if (!name_) return;
   --liveObjects;
   switch (kind_) {
-    case Kind::kBuffer: glDeleteBuffers(1, &name_); break;
-    case Kind::kVertexArray: glDeleteVertexArrays(1, &name_); break;
-    case Kind::kTexture: glDeleteTextures(1, &name_); break;
-    case Kind::kFramebuffer: glDeleteFramebuffers(1, &name_); break;
-    case Kind::kRenderbuffer: glDeleteRenderbuffers(1, &name_); break;
-    case Kind::kProgram: glDeleteProgram(name_); break;
+    case Kind::kBuffer:
+      glDeleteBuffers(1, &name_);
+      break;
+    case Kind::kVertexArray:
+      glDeleteVertexArrays(1, &name_);
+      break;
+    case Kind::kTexture:
+      glDeleteTextures(1, &name_);
+      break;
+    case Kind::kFramebuffer:
+      glDeleteFramebuffers(1, &name_);
+      break;
+    case Kind::kRenderbuffer:
+      glDeleteRenderbuffers(1, &name_);
+      break;
+    case Kind::kProgram:
+      glDeleteProgram(name_);
+      break;
   }
 }
 

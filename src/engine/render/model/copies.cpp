@@ -29,7 +29,8 @@ Copies Row(const JsonValue& row) {
   const Vec3 step = row["step"].AsVec3();
   const float first = ValueOr(row, "centered", false) ? static_cast<float>(1 - count) / 2 : 0;
   Copies copies;
-  for (int i = 0; i < count; ++i) copies.push_back({Placed(step * (first + static_cast<float>(i)))});
+  for (int i = 0; i < count; ++i)
+    copies.push_back({Placed(step * (first + static_cast<float>(i)))});
   return copies;
 }
 

@@ -15,7 +15,8 @@ constexpr int kMostFacets = 6;
 std::vector<Vec2> Circle(int sides) {
   std::vector<Vec2> points;
   for (int i = 0; i < sides; ++i) {
-    const float angle = glm::radians(90 + 360 * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides));
+    const float angle =
+        glm::radians(90 + 360 * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides));
     points.emplace_back(glm::cos(angle), glm::sin(angle));
   }
   return points;
@@ -68,7 +69,8 @@ Polyhedron Globe(float lowestLatitude, int bands, int sides) {
   std::vector<Vec2> profile;
   float widest = 0;
   for (int i = 0; i <= bands; ++i) {
-    const float latitude = glm::radians(glm::mix(lowestLatitude, 90.0f, static_cast<float>(i) / static_cast<float>(bands)));
+    const float latitude = glm::radians(
+        glm::mix(lowestLatitude, 90.0f, static_cast<float>(i) / static_cast<float>(bands)));
     profile.emplace_back(glm::cos(latitude), glm::sin(latitude));
     widest = std::max(widest, profile.back().x);
   }
@@ -95,7 +97,8 @@ Polyhedron Box(Vec3 size, float bevel) {
                              {-x - out, -z}, {-x, -z - out}, {x, -z - out}, {x + out, -z}};
   };
   std::vector<Ring> rings{Level(plan(0), -half.y), Level(plan(0), half.y)};
-  if (cut > 0) rings.insert(rings.begin() + 1, {Level(plan(cut), -inner.y), Level(plan(cut), inner.y)});
+  if (cut > 0)
+    rings.insert(rings.begin() + 1, {Level(plan(cut), -inner.y), Level(plan(cut), inner.y)});
   Polyhedron box = FadedUpwards(Polyhedron::Loft(rings, Ends::kClosed));
   for (Polyhedron::Face& face : box.faces) face.surface = 0;
   return box;
@@ -177,7 +180,8 @@ Polyhedron Tube(const std::vector<Vec3>& points, const std::vector<Vec2>& radii,
         const Vec2 offset = point * radii[i] * across;
         ring.corners.push_back({points[i] + along * (out * radii[i].x) + side * offset.x +
                                     glm::cross(side, along) * offset.y,
-                                static_cast<float>(i) / static_cast<float>(last), static_cast<int>(i)});
+                                static_cast<float>(i) / static_cast<float>(last),
+                                static_cast<int>(i)});
       }
     };
     if (i == 0 && ends == TubeEnds::kRound) {

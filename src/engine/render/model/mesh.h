@@ -20,12 +20,12 @@ struct Mesh {
   struct Vertex {
     Vec3 position{0};
     Vec3 normal{0};
-    float shade = 1;                  ///< Multiplies its colour.
-    float seat = 1;  ///< Multiplies it too, but is held to 1 pixel by pixel: dark near the ground.
-    float fade = 0;                   ///< How far its colour is from the first paint to the second.
+    float shade = 1;  ///< Multiplies its colour.
+    float seat = 1;   ///< Multiplies it too, but is held to 1 pixel by pixel: dark near the ground.
+    float fade = 0;   ///< How far its colour is from the first paint to the second.
     std::array<uint16_t, 2> paints{};  ///< Places in `palette`.
-    uint8_t bone = 0;                 ///< Place in `bones`.
-    bool addsLight = false;           ///< Blended by adding, not by covering.
+    uint8_t bone = 0;                  ///< Place in `bones`.
+    bool addsLight = false;            ///< Blended by adding, not by covering.
   };
 
   std::vector<Vertex> vertices;
@@ -33,7 +33,7 @@ struct Mesh {
   Palette palette;                     ///< A colour that was given outright has no name.
   std::vector<std::string> bones{""};  ///< The first stands for no bone.
   Bounds bounds;                       ///< Of what is solid; of everything if nothing is.
-  std::vector<Bounds> boneBounds;  ///< Of all that follows each bone.
+  std::vector<Bounds> boneBounds;      ///< Of all that follows each bone.
 
   /// A box that holds everything once each bone's matrix has moved its part.
   Bounds Reach(std::span<const Mat4> pose) const {

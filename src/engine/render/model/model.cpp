@@ -18,7 +18,8 @@ void Seat(Mesh& mesh, float height) {
 
 void Measure(Mesh& mesh) {
   mesh.boneBounds.resize(mesh.bones.size());
-  for (const Mesh::Vertex& vertex : mesh.vertices) mesh.boneBounds[vertex.bone].Add(vertex.position);
+  for (const Mesh::Vertex& vertex : mesh.vertices)
+    mesh.boneBounds[vertex.bone].Add(vertex.position);
   for (const Triangle& triangle : mesh.triangles[kSolidPass]) {
     for (const uint32_t index : triangle) mesh.bounds.Add(mesh.vertices[index].position);
   }

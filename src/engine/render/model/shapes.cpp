@@ -80,7 +80,8 @@ Polyhedron Cylinder(const JsonValue& value, const JsonValue& shape) {
   const float bevel = std::min({ValueOr(shape, "bevel", 0.0f), top, size.x / 2});
   if (bevel <= 0) return Turned({{0.5f, -top}, {0.5f, top}}, size, shape);
   const float inner = 0.5f - bevel / size.x;
-  return Turned({{inner, -top}, {0.5f, bevel - top}, {0.5f, top - bevel}, {inner, top}}, size, shape);
+  return Turned({{inner, -top}, {0.5f, bevel - top}, {0.5f, top - bevel}, {inner, top}}, size,
+                shape);
 }
 
 Polyhedron Cone(const JsonValue& value, const JsonValue& shape) {
@@ -207,6 +208,7 @@ Polyhedron BuildShadowBox(Bounds bounds) {
   constexpr float kClearance = 0.25f;  // metres, or that share of a low box
   bounds.min.y += kClearance * std::min(bounds.Size().y, 1.0f);
   Polyhedron box = Lofts::Box(bounds.Size(), 0);
-  for (Polyhedron::Corner& corner : box.corners) corner.position = bounds.Center() - corner.position;
+  for (Polyhedron::Corner& corner : box.corners)
+    corner.position = bounds.Center() - corner.position;
   return box;
 }

@@ -12,8 +12,8 @@ struct Region {
   Box uv;                                ///< From the bitmap's bottom left to its top right.
 };
 
-/// Packs small bitmaps into shared textures, so that a screen takes few draws. It never forgets one:
-/// its owner starts a new atlas when this one has grown too large.
+/// Packs small bitmaps into shared textures, so that a screen takes few draws. It never forgets
+/// one: its owner starts a new atlas when this one has grown too large.
 class Atlas {
  public:
   Region Add(const Bitmap& bitmap);

@@ -3,6 +3,7 @@
 #include "screens/hud/main_ui.h"
 #include "combat/context.h"
 #include "combat/level/scene_data.h"
+#include "combat/player/player_states.h"
 #include "game/data/game_data.h"
 #include "game/data/saved_level.h"
 #include "game/view/camera_manager.h"
@@ -25,6 +26,7 @@ constexpr float kStopDelay = 1;
 constexpr float kKillCameraWait = 1;
 constexpr float kKillCameraTurn = 0.1f;
 constexpr float kKillCameraFlight = 1.5f;
+constexpr float kLeaveScope = 0.6f;
 
 constexpr float kSlowMotion = 0.1f;
 constexpr float kKillCameraDistance = 4;  // metres
@@ -37,6 +39,16 @@ void SaveNext(const char* levelKey) {
 
 void BroadcastAfter(float seconds, EGameEvent event) {
   Tick::AddCallback([event] { EventCenter::Broadcast(event); }, seconds);
+}
+
+/// In slow motion the return to cover would come after the kill camera's flight, which would then
+/// be seen through the scope.
+void LeaveScope(Ref<playerData> player) {
+  if (!player || !player->isMiaoZhunJing || !player->isShootState) return;
+  Hud().CancelFire();
+  player->playerFSM->ChangeState<PlayerMoveAnimationState>(false);
+  InputManager& input = InputManager::instance();
+  input.SetCamera(true, input.cameraYuan, kLeaveScope * kSlowMotion);
 }
 
 }  // namespace
@@ -85,7 +97,8 @@ void SceneData::CameraMoveTongGuan(Ref<SceneObject> go) {
   const Ref<SceneObject> rig = controller->Object();
   Tweens::Kill(rig);
 
-  const auto fly = [rig, go] {
+  const auto fly = [rig, go, player = player] {
+    LeaveScope(player);
     Tweens::Kill(rig);
     const Vec3 closeUp = go->Position() + kUp - rig->Forward() * kKillCameraDistance;
     Tweens::Move(rig, closeUp, kKillCameraFlight).SetEase(Ease::kLinear).Unscaled().OnComplete([] {

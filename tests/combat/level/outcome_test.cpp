@@ -55,6 +55,18 @@ TEST_F(LevelOutcome, AWinIsSavedAtOnceShownByTheKillCameraAndStands) {
   EXPECT_EQ(Save::GetInt("Level", 1), 2);
 }
 
+TEST_F(LevelOutcome, TheKillCameraDoesNotFlyThroughTheScope) {
+  Play({.groups = {Marker("zombie", {0, 0, 40})}, .gun = "0"});
+  PressFire();
+  Wait(1);
+  const Ref<Camera> camera = CameraManager::instance().MainCamera;
+  Kill(Enemy());
+  Wait(0.9);
+  EXPECT_EQ(camera->fieldOfView, 10);
+  Wait(1);
+  EXPECT_EQ(camera->fieldOfView, 60);
+}
+
 TEST_F(LevelOutcome, ACiviliansDeathLosesForGood) {
   PlayRescue();
   Kill(civilian);

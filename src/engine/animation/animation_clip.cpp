@@ -6,7 +6,7 @@
 #include <cmath>
 
 struct AnimationClip::Script {
-  Ref<PoseLibrary> library;
+  Ref<PoseLibrary> poses;
   std::vector<TimedPose> keys;
 };
 
@@ -73,8 +73,8 @@ std::unique_ptr<AnimationClip> AnimationClip::Load(const ResourceFile& file) {
     clip->ReadKeys(json, *script);
   }
   for (TimedPose& key : script->keys) {
-    if (const auto over = json.Find("over")) script->library->Overlay(*over, key.pose);
-    if (Flag(json, "mirror")) key.pose = script->library->Mirrored(key.pose);
+    if (const auto over = json.Find("over")) script->poses->Overlay(*over, key.pose);
+    if (Flag(json, "mirror")) key.pose = script->poses->Mirrored(key.pose);
   }
   clip->Bake(*script);
   clip->script_ = script;
@@ -83,7 +83,7 @@ std::unique_ptr<AnimationClip> AnimationClip::Load(const ResourceFile& file) {
 
 void AnimationClip::ReadKeys(const JsonValue& json, Script& script) {
   json.AllowOnly({"poses", "keys", "loop", "halfCycle", "events", "over", "mirror"});
-  script.library = Resources::Require<PoseLibrary>(json["poses"], json["poses"].AsString());
+  script.poses = Resources::Require<PoseLibrary>(json["poses"], json["poses"].AsString());
   const std::vector<JsonValue> written = json["keys"].Items();
   if (written.empty()) json.Fail("a clip needs a key");
   const auto loop = json.Find("loop");
@@ -97,10 +97,10 @@ void AnimationClip::ReadKeys(const JsonValue& json, Script& script) {
     const float time = key["t"].AsFloat();
     if (keys.empty() ? time != 0 : time <= keys.back().time) key.Fail("times must rise from 0");
     if ((loops_ || halfCycle) && time >= keyedSeconds) key.Fail("the key lies outside the cycle");
-    keys.push_back({time, script.library->Read(key, keys.empty() ? KeyPose{} : keys.back().pose)});
+    keys.push_back({time, script.poses->Read(key, keys.empty() ? KeyPose{} : keys.back().pose)});
   }
   for (size_t i = 0; halfCycle && i < written.size(); ++i) {
-    keys.push_back({keys[i].time + keyedSeconds, script.library->Mirrored(keys[i].pose)});
+    keys.push_back({keys[i].time + keyedSeconds, script.poses->Mirrored(keys[i].pose)});
   }
 
   if (const auto events = json.Find("events")) {
@@ -123,7 +123,7 @@ void AnimationClip::ReadVariant(const JsonValue& json, Script& script) {
 }
 
 void AnimationClip::Bake(const Script& script) {
-  const Skeleton& skeleton = script.library->Bones();
+  const Skeleton& skeleton = script.poses->Bones();
   const std::vector<bool> moved = MovedBones(skeleton, script.keys);
   for (size_t bone = 0; bone < skeleton.size(); ++bone) {
     if (moved[bone]) bones_.push_back(skeleton[bone].name);

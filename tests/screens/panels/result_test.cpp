@@ -67,6 +67,34 @@ TEST_F(ResultTest, ALossCountsEveryHostileAndARoguelikeLevelPaysHalf) {
   EXPECT_EQ(TextOf("paiMingAddText"), "+15");
 }
 
+class RankingPointsTest : public ResultTest,
+                          public testing::WithParamInterface<std::pair<int, int>> {};
+
+// A point for every three hostiles, and never more than fifteen. With them the player passes each
+// row above whose points the new total reaches, an equal one included, and no other.
+TEST_P(RankingPointsTest, ALevelsPointsPassEveryRowThatTheyReach) {
+  const auto [hostiles, points] = GetParam();
+  WriteLevels(kRifle, {hostiles});
+  OpenGame();
+  StartLevel();
+  CurrentPlayer()->Die();
+  ASSERT_TRUE(WaitUntil([] { return IsVisible("FAIL"); }, 2));
+  EXPECT_EQ(TextOf("paiMingAddText"), fmt::format("+{}", points));
+
+  int passed = 0;
+  for (const Ref<SceneObject> row : Hud().jiesuanInfo->paiHangContent->Children()) {
+    const PaiHangInfo& entry = row->Get<PaiHangModelRoot>()->info;
+    if (entry.nameId == 0) break;
+    EXPECT_EQ(entry.moveCount, entry.jiFen <= points ? -1 : 0) << entry.paiMing;
+    passed += entry.jiFen <= points;
+  }
+  EXPECT_EQ(Save::GetInt("RankPaiMing", 0), 20000 - passed);
+  EXPECT_EQ(Save::GetInt("RankJiFen", -1), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, RankingPointsTest,
+                         testing::Values(std::pair(2, 0), std::pair(44, 14), std::pair(47, 15)));
+
 TEST_F(ResultTest, ThePlayerClimbsPastThoseWhosePointsItReaches) {
   WriteLevels(kRifle, {48});
   OpenGame();

@@ -61,10 +61,16 @@ TEST_F(AimingTest, ADragStopsAtTheLimits) {
 }
 
 TEST(AimLimitsTest, HoldAcrossNorthAndDependOnTheGun) {
-  EXPECT_THAT(LimitAim({35, 10, 2}, 350, true), IsNear({35, 370, 2}));
-  EXPECT_THAT(LimitAim({35, 100, 0}, 350, false), IsNear({30, 395, 0}));
-  EXPECT_THAT(LimitAim({-60, -80, 0}, 10, true), IsNear({320, -35, 0}));
-  EXPECT_THAT(LimitAim({410, 0, 0}, 0, true), IsNear({40, 0, 0}));
+  EXPECT_THAT(LimitAim({35, 10, 2}, {0, 0, 0}, 350, true), IsNear({35, 370, 2}));
+  EXPECT_THAT(LimitAim({5, 40, 0}, {30, 60, 0}, 350, false), IsNear({30, 395, 0}));
+  EXPECT_THAT(LimitAim({-60, -80, 0}, {0, 0, 0}, 10, true), IsNear({320, -35, 0}));
+  EXPECT_THAT(LimitAim({410, 0, 0}, {0, 0, 0}, 0, true), IsNear({40, 0, 0}));
+}
+
+TEST(AimLimitsTest, ALongDragStaysAtItsLimitRatherThanComeRound) {
+  EXPECT_THAT(LimitAim({40, 0, 0}, {150, 0, 0}, 0, true), IsNear({40, 0, 0}));
+  EXPECT_THAT(LimitAim({320, 0, 0}, {-150, 0, 0}, 0, false), IsNear({320, 0, 0}));
+  EXPECT_THAT(LimitAim({0, 30, 0}, {0, 170, 0}, 0, true), IsNear({0, 45, 0}));
 }
 
 TEST_F(AimingTest, AnnouncesOnlyDragsThatCount) {

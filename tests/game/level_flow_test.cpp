@@ -125,13 +125,14 @@ TEST_F(LevelFlowTest, ABulletNeedsItsLevelAndComesFromThePoolOnceOneHasLanded) {
   fire();
   Step();
   const Ref<SceneObject> bullet = Scene::FindFirst<zidanData>()->Object();
-  const std::string firstName = bullet->name;
+  ASSERT_TRUE(bullet->name.starts_with("zidan"));
+  const int number = std::stoi(bullet->name.substr(5));
   EXPECT_EQ(bullet->Parent(), flow.sceneData->effectRoot);
   EXPECT_THAT(bullet->Forward(), IsNear(Normalized({0, -1, 1})));
   ASSERT_TRUE(WaitUntil([&] { return !bullet->IsActiveInHierarchy(); }, 5));
   fire();
   EXPECT_TRUE(bullet->IsActiveInHierarchy());
-  EXPECT_NE(bullet->name, firstName);
+  EXPECT_EQ(bullet->name, "zidan" + std::to_string(number + 1));
   EXPECT_THAT(bullet->Position(), IsNear({5, 9, 0}));
 }
 

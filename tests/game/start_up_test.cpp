@@ -1,18 +1,23 @@
 #include "support/game_test.h"
 #include "game/data/game_data.h"
 #include "game/data/inventory.h"
+#include "game/services/sdk_manager.h"
 #include "game/startup/ceshi.h"
 #include "game/startup/game_controller.h"
 #include "game/startup/game_instance.h"
+#include "game/startup/main_component.h"
 #include "game/view/camera_manager.h"
 #include "foundation/events/event_center.h"
 #include "foundation/loading/json_manager.h"
 #include "foundation/pools/game_object_pool.h"
+#include "foundation/scheduling/coroutine_manager.h"
 #include "engine/input/gestures.h"
 #include "engine/platform/screen.h"
 #include "engine/save/save.h"
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
 
 namespace {
@@ -28,6 +33,29 @@ std::vector<std::string> SavedInventories() {
   return texts;
 }
 
+/// How many records each of the tables that start-up asks for holds.
+std::vector<size_t> TableSizes() {
+  const JsonManager& tables = JsonManager::instance();
+  return {tables.GetJsonAllList<LevelJsonData>().size(),
+          tables.GetJsonAllList<LongLevelJsonData>().size(),
+          tables.GetJsonAllList<QiangJsonData>().size(),
+          tables.GetJsonAllList<RenWuJsonData>().size(),
+          tables.GetJsonAllList<NameJsonData>().size(),
+          tables.GetJsonAllList<AchievementJsonData>().size(),
+          tables.GetJsonAllList<RoguelikeData>().size()};
+}
+
+std::vector<std::string> ContainerPaths() {
+  GameInstance& roots = GameInstance::instance();
+  std::vector<std::string> paths;
+  for (const Ref<SceneObject> container :
+       {roots.CharacterContainer(), roots.EffectContainer(), roots.ScenesContainer(),
+        roots.HideRootContainer(), roots.AudioContainer()}) {
+    paths.push_back(container->Path());
+  }
+  return paths;
+}
+
 TEST_F(StartUpTest, PreparesTheSaveThenOpensTheHomeScreenThenTakesTouches) {
   int announcements = 0;
   EventCenter::AddListener(EGameEvent::JosnLoadCallback, [&] {
@@ -36,19 +64,27 @@ TEST_F(StartUpTest, PreparesTheSaveThenOpensTheHomeScreenThenTakesTouches) {
                                                 "201_1 of 201_1_1#202_1_0#203_1_0#204_1_0",
                                                 "301_1 of 301_1_1#302_1_0#303_1_0#304_1_0",
                                                 "1_1 of 1_1_1#2_1_0#3_1_0#4_1_0"));
+    EXPECT_THAT(TableSizes(), Each(Gt(0u)));
     EXPECT_FALSE(Gestures::touchStart);
+    EXPECT_EQ(ObjectCache<GameObjectCacheInfo>::maxSize, 200u);
   });
   OpenGame();
 
   EXPECT_EQ(announcements, 1);
   EXPECT_TRUE(IsVisible("playBtn"));
   EXPECT_TRUE(Gestures::touchStart);
+  EXPECT_EQ(ObjectCache<GameObjectCacheInfo>::destroyDelay, 3600);
   EXPECT_EQ(ObjectCache<GameObjectCacheInfo>::maxSize, 500u);
-  EXPECT_EQ(Screen::CurrentSettings().frameRate, 60);
-  EXPECT_EQ(GameInstance::instance().EffectContainer()->Path(), "ScenesRoot/EffectContainer");
+  EXPECT_EQ(TakeLog(Log::Level::kInfo).front(), "Main.Init");
+  EXPECT_THAT(ContainerPaths(), ElementsAre("ScenesRoot/CharacterGo", "ScenesRoot/EffectContainer",
+                                            "ScenesRoot/ScenesContainer", "HideRootContainer",
+                                            "ScenesRoot/AudioContainer"));
   EXPECT_FALSE(GameInstance::instance().HideRootContainer()->IsActiveSelf());
   EXPECT_TRUE(GameInstance::instance().CanvasMediumTransform());
+  EXPECT_TRUE(CoroutineManager::instance().Object()->Get<Main>());
   EXPECT_TRUE(CameraManager::instance().inputSource);
+  EXPECT_EQ(Screen::CurrentSettings().frameRate, 60);
+  EXPECT_TRUE(Scene::Find("SdkManager"));
 }
 
 TEST_F(StartUpTest, ASecondStartLeavesTheInventoriesAlone) {

@@ -141,8 +141,8 @@ void InputManager::OnDragFun(Vec2 pos) {
   const bool firesSingly = player->zidanIsDanFa;
   const Ref<SceneObject> reference =
       firesSingly ? player->GetPlayerModel()->Object() : player->Object();
-  const Vec3 aim = LimitAim(cameraDragStartEulerAngles + DragEulerAngles,
-                            reference->EulerAngles().y, firesSingly);
+  const Vec3 aim = LimitAim(cameraDragStartEulerAngles, DragEulerAngles, reference->EulerAngles().y,
+                            firesSingly);
   Tweens::LocalRotate(Rig(), aim, kTurnSeconds)
       .SetEase(Ease::kLinear)
       .OnUpdate(&TurnShooterWithRig);

@@ -1,5 +1,7 @@
 // The bottom menu and the red dots.
+
 #include "screens/hud/main_ui.h"
+
 #include "screens/panels/cheng_jiu_panel.h"
 #include "screens/panels/kai_shi_panel.h"
 #include "screens/panels/ren_wu_panel.h"

@@ -31,9 +31,9 @@ class zidanData : public Component {
   void OnPhysicsStep() override;
 
   Ref<TrailRenderer> tuowei;  ///< Its trail, if it has one.
-  ZiDanInfo ziDanInfo;
-  float speed = 0;      ///< Metres a second.
-  bool isMove = false;  ///< It is in flight, and has hit nothing yet.
+  ZiDanInfo ziDanInfo;        ///< The request of this flight.
+  float speed = 0;            ///< Metres a second.
+  bool isMove = false;        ///< It is in flight, and has hit nothing yet.
 
  private:
   bool CanHurt(Ref<BaseData> target) const;

@@ -22,8 +22,8 @@ class JieSuanPanel : public Panel {
   std::vector<PaiHangInfo> SaveRankAllInit(int paiMing, int RankJiFen) const;
   void OnJiesuanClickBtn(Ref<SceneObject> go);
 
-  Ref<SceneObject> nextBtnGo, homeBtn;
-  Ref<SceneObject> VICTORY, FAIL;
+  Ref<SceneObject> nextBtnGo, homeBtn;  ///< Both credit the coins and go home.
+  Ref<SceneObject> VICTORY, FAIL;       ///< The titles of a win and of a loss.
   Ref<Label> KillCountText, HeadshotText;
   Ref<Label> jinbiAddText;          ///< The coins earned.
   Ref<Label> paiMingAddText;        ///< The ranking points earned.

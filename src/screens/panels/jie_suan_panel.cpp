@@ -32,6 +32,11 @@ void AddToTotal(const char* key, int count) {
 
 }  // namespace
 
+int LevelCoins(int kills, int headshots, bool isRoguelike) {
+  const int coins = kCoinsPerHeadshot * headshots + kCoinsPerKill * kills;
+  return isRoguelike ? coins / 2 : coins;
+}
+
 void JieSuanPanel::SetUp() {
   BindClicks({nextBtnGo, homeBtn}, {this, &JieSuanPanel::OnJiesuanClickBtn});
   xianShiCount = static_cast<int>(ScrollView->Get<UiRect>()->Size().y / kRowHeight);
@@ -58,8 +63,7 @@ void JieSuanPanel::ShowJieSuanUi(bool isShengLi) {
   AddToTotal(EDATA::killEnemiesCount, kills);
   AddToTotal(EDATA::headshotsEnemiesCount, headshots);
 
-  addJinBi = kCoinsPerHeadshot * headshots + kCoinsPerKill * kills;
-  if (level->levelData.IsRoguelike()) addJinBi /= 2;
+  addJinBi = LevelCoins(kills, headshots, level->levelData.IsRoguelike());
   jinbiAddText->text = fmt::format("+{}", addJinBi);
   isPaid_ = false;
 

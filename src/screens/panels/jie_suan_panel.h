@@ -6,6 +6,9 @@
 
 #include <vector>
 
+/// The coins that a level pays for its kills and headshots. A roguelike level pays half.
+int LevelCoins(int kills, int headshots, bool isRoguelike);
+
 /// The result screen, with a ranking that is made up around the player's saved rank.
 class JieSuanPanel : public Panel {
  public:

@@ -49,6 +49,11 @@ struct MainUiSiwangInfo {
 /// shows, and it runs the HUD. Each of its jobs has a .cpp of its own.
 class MainUi : public Component {
  public:
+  // The levels from which the tabs open.
+  static constexpr int kWeaponsTabLevel = 3;
+  static constexpr int kRoguelikeTabLevel = 5;
+  static constexpr int kCharactersTabLevel = 10;
+
   void DeclareFields(Fields& fields) override;
   void OnCreate() override;
   void OnUpdate() override;

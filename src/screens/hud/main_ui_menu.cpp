@@ -14,11 +14,6 @@
 
 namespace {
 
-// The levels from which the tabs open.
-constexpr int kWeaponsLevel = 3;
-constexpr int kRoguelikeLevel = 5;
-constexpr int kCharactersLevel = 10;
-
 constexpr float kTabDotsDelay = 0.25f;  // real seconds
 constexpr float kHomeDotsDelay = 0.5f;  // real seconds
 
@@ -46,9 +41,9 @@ void MainUi::OnMenuClickBtn(Ref<SceneObject> go) {
     Action open;
   } tabs[] = {
       {shouYeMenuInfo, 1, {this, [this] { ShowKaishi(false); }}},
-      {wuQiMenuInfo, kWeaponsLevel, {this, &MainUi::ShowWuQi}},
-      {jueSeMenuInfo, kCharactersLevel, {this, &MainUi::ShowRenWu}},
-      {roguelikeInfo, kRoguelikeLevel, {this, &MainUi::ShowRoguelkie}},
+      {wuQiMenuInfo, kWeaponsTabLevel, {this, &MainUi::ShowWuQi}},
+      {jueSeMenuInfo, kCharactersTabLevel, {this, &MainUi::ShowRenWu}},
+      {roguelikeInfo, kRoguelikeTabLevel, {this, &MainUi::ShowRoguelkie}},
   };
   for (const auto& clicked : tabs) {
     if (clicked.info->Object() != go) continue;

@@ -13,6 +13,7 @@ class JiangShiQuan : public Component {
  public:
   COMPONENT_FIELDS(Component, Cylinder, isAttack)
 
+  /// Learns its place among the groups, and their number.
   void Init(int index, int count);
 
   /// Takes in a member; one that is not `visible` joins the hidden too.

@@ -35,7 +35,7 @@ inline constexpr char kBossMovedOn[] = "3";  ///< All dead, and the boss has lef
 /// Where and how large an explosion is to be.
 struct BaozhaLoadInfo {
   Vec3 pos;
-  int scale;  ///< Of the effect's template.
+  int scale;  ///< A factor on the effect's size.
 };
 
 /// On the root of a level: builds it from its markup (docs/levels.md), moves it along, decides its
@@ -48,7 +48,7 @@ class SceneData : public Component {
 
   /// Makes the character and the combatants, and starts play.
   void Init(const LevelJsonData& record);
-  /// Fills the character's figures, sends it to its first point and wakes group 0.
+  /// Fills the character's figures, sends it on to cover point 1 and wakes whoever shows.
   void SceneGameStart();
   /// Undoes what the level has done outside its own tree. Its object is to be destroyed next.
   void Clear();

@@ -18,6 +18,7 @@ class Cooldown {
   /// Each frame: makes it ready once the cooldown has run out.
   void Update();
 
+  /// The cooldown, in seconds.
   float GetCdTime() const { return cdTime; }
   bool GetSkillReady() const { return isSkillReady; }
   float GetSkillDistance() const { return skillDistance; }
@@ -33,7 +34,7 @@ class Cooldown {
  private:
   bool HasRunOut() const;
 
-  static constexpr float cdTime = 1;                               // seconds
+  static constexpr float cdTime = 1;                               ///< Seconds.
   double lastSkillUseTime = std::numeric_limits<float>::lowest();  ///< Game time.
   bool isSkillReady = true;
 };

@@ -41,10 +41,10 @@ class Figure : public Component {
   Ref<PlayerAnimation> nac;  ///< On the model.
   Ref<NavAgent> ai;          ///< Off except during a walk.
   Vec3 aiStartPos{0};        ///< Where it stood when the agent was last switched on.
-  Vec3 aiDestination{0};
+  Vec3 aiDestination{0};     ///< Where its agent was last sent.
   Ref<CapsuleCollider> cc1;  ///< On only while the ragdoll has fallen out of the world.
-  Ref<Ragdoll> pm;
-  Ref<SceneObject> pmHips;
+  Ref<Ragdoll> pm;           ///< Its ragdoll, on child 1.
+  Ref<SceneObject> pmHips;   ///< The ragdoll's first part, at the middle of the body.
 
   int hp = 0;  ///< May fall below 0.
   int maxHp = 0;

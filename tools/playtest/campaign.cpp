@@ -3,6 +3,7 @@
 #include "playtest/bot/sight.h"
 #include "playtest/commands.h"
 #include "playtest/stage.h"
+#include "screens/panels/jie_suan_panel.h"
 #include "combat/context.h"
 #include "combat/level/scene_data.h"
 #include "game/data/game_data.h"
@@ -35,7 +36,7 @@ void SkipTo(int level) {
   Save::SetInt(EDATA::Level, level);
   Save::SetInt(EDATA::killEnemiesCount, kills);
   Save::SetInt(EDATA::headshotsEnemiesCount, headshots);
-  Save::SetInt(EDATA::Jinbi, 2 * kills + 3 * headshots);
+  Save::SetInt(EDATA::Jinbi, LevelCoins(kills, headshots, false));
 }
 
 /// How good a picture this frame would make: more for more enemies near and in view.

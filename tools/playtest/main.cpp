@@ -6,6 +6,7 @@
 
 namespace {
 
+/// A command, the words that it takes and what runs it.
 struct Command {
   std::string_view name;
   std::string_view usage;

@@ -57,7 +57,9 @@ class BaseData : public Figure {
   /// Turns to its target.
   void LockPlayer(float seconds);
 
+  /// Plays a clip on its model, fading over `fade` seconds.
   Ref<AnimationState> PlayerAnimator(Ref<AnimationClip> clip, float fade = kClipFade);
+  /// Takes the clips of that cover pose.
   void SetPlayerAnimationInfo(CoverPose pose) { nac->SetPlayerAnimationInfo(pose); }
 
   /// Plays one of the combat sounds where it stands.
@@ -74,6 +76,7 @@ class BaseData : public Figure {
 
   /// A marker with `isTweenMove` keeps the agent off.
   void SetAiEnabled(bool on);
+  /// Its object, which is its transform.
   Ref<SceneObject> GetTra() const { return Object(); }
   void SetPos(Vec3 position) { Object()->SetPosition(position); }
   /// Does nothing: a combatant keeps its size.
@@ -91,6 +94,7 @@ class BaseData : public Figure {
   bool isJiangShi() const { return modelInfo.IsZombie(); }
   /// Alive, and neither hidden nor waiting in a later group.
   bool IsInPlay() const { return !isDie && Object()->IsActiveSelf(); }
+  /// Makes it a member of that group.
   void SetJiangShiQuan(Ref<JiangShiQuan> group) { jiangShiQuan = group; }
 
   void OnUpdate() override;
@@ -109,30 +113,30 @@ class BaseData : public Figure {
   // From the level.
   int id = 0;
   Side type = Side::kHostile;
-  jiangShiModelInfo modelInfo;
+  jiangShiModelInfo modelInfo;     ///< Its marker's record.
   Ref<JiangShiQuan> jiangShiQuan;  ///< Its group, if it has one.
-  bool isEnemy = false;
-  bool isQiang = false;    ///< A gunman.
-  bool isBoos = false;     ///< The boss.
-  bool isWuRenJi = false;  ///< A drone.
-  bool isPingMin = false;  ///< A civilian.
-  bool isJingCha = false;  ///< A police officer.
+  bool isEnemy = false;            ///< Hostile: neither police nor a civilian.
+  bool isQiang = false;            ///< A gunman.
+  bool isBoos = false;             ///< The boss.
+  bool isWuRenJi = false;          ///< A drone.
+  bool isPingMin = false;          ///< A civilian.
+  bool isJingCha = false;          ///< A police officer.
 
   Ref<JiangShiData_jinZhan_AI_Base> aiType;  ///< What drives a zombie, a gunman or an officer.
   std::unique_ptr<Cooldown> skill;           ///< The strike of those three.
   Ref<SceneObject> targetPos;                ///< Its target.
   int bossPathId = 0;                        ///< The path point that a boss holds.
   bool isJinRuAttack = false;                ///< Engaged: the fight has begun for it.
-  bool isStop = false;
-  bool isBaoTouSiWang = false;  ///< The last bullet that hit it was a headshot.
-  Ref<RagdollPart> mcb;         ///< The part that this bullet hit.
+  bool isStop = false;                       ///< The level is lost, and it only stands.
+  bool isBaoTouSiWang = false;               ///< The last bullet that hit it was a headshot.
+  Ref<RagdollPart> mcb;                      ///< The part that the last bullet hit.
 
   Ref<CharacterController> characterController;
-  Ref<SceneObject> hpRoot;  ///< What its health bar floats over.
-  bool isShowHp = false;    ///< It was hit a moment ago.
-  Ref<EnemyHpModelData> enemyHpModelData;
-  Ref<LeiDaModelData> leiDaModelData;  ///< Its dot on the radar.
-  Ref<TiShiPosModel> tiShiPosModel;    ///< Its direction arrow.
+  Ref<SceneObject> hpRoot;                 ///< What its health bar floats over.
+  bool isShowHp = false;                   ///< It was hit a moment ago.
+  Ref<EnemyHpModelData> enemyHpModelData;  ///< Its health bar.
+  Ref<LeiDaModelData> leiDaModelData;      ///< Its dot on the radar.
+  Ref<TiShiPosModel> tiShiPosModel;        ///< Its direction arrow.
 
  protected:
   /// The point at which to stop in order to strike the target.

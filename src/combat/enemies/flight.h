@@ -14,5 +14,6 @@ float CalculatePathLength(const std::vector<Vec3>& points);
 /// From where `flier` is, by way of its marker's path points, to its shooting spot.
 std::vector<Vec3> PathToShootPos(const BaseData& flier);
 
-/// Flies through `points`, covering the share `pace` of their path's length in each second.
+/// Flies from where it is through `points`, at the speed that covers the share `pace` of the
+/// straight path through them in each second.
 Tween Fly(const BaseData& flier, const std::vector<Vec3>& points, float pace);

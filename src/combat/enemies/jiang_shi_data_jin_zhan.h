@@ -41,6 +41,7 @@ class JiangShiData_jinZhan : public BaseData {
   void RunPath();
   /// Slides onto a spot and then calls `action`, unless such a slide is under way.
   void MoveTweenTargetPos(Vec3 pos, float time, Action action);
+  /// Whether such a slide is under way.
   bool MoveTweenTargetPos_one() const { return slide_.IsActive(); }
   /// Runs to its spot in a straight line, without the agent.
   void MoveTweenPos(Vec3 pos);
@@ -85,5 +86,5 @@ class JiangShiData_jinZhan_Skill : public Cooldown {
   void PerformSkill() override { jiangShi->UseSkill(); }
 
  private:
-  Ref<JiangShiData_jinZhan> jiangShi;
+  Ref<JiangShiData_jinZhan> jiangShi;  ///< The zombie that strikes.
 };

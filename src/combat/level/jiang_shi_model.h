@@ -45,22 +45,22 @@ struct jiangShiModelInfo {
   }
 
   // Set by jiangShiModel::Init.
-  Ref<::jiangShiModel> jiangShiModel;  ///< The marker.
-  Ref<SceneObject> go;                 ///< The marker's object.
-  std::vector<Ref<PathPoint>> pathPointsList;
+  Ref<::jiangShiModel> jiangShiModel;          ///< The marker.
+  Ref<SceneObject> go;                         ///< The marker's object.
+  std::vector<Ref<PathPoint>> pathPointsList;  ///< The active points of its path, in order.
 
-  SpawnCode aiType = SpawnCode::kDefaultZombie;
-  Ref<SceneObject> chuShengPos;    ///< A sign for the spawn point, only ever hidden.
+  SpawnCode aiType = SpawnCode::kDefaultZombie;  ///< The kind that it spawns.
+  Ref<SceneObject> chuShengPos;                  ///< A sign for the spawn point, only ever hidden.
   Ref<SceneObject> shootPos;       ///< Where a gunman runs to, and a bee or a drone flies to.
   Ref<SceneGoTween> sceneGoTween;  ///< Props that move when it wakes.
 
   // Gunmen and police.
   Ref<SceneObject> fanWeiQuan;  ///< The patrol box: its position, and its scale in x and z.
-  CoverPose animationId = CoverPose::kWallLeft;
-  int qiangType = EnemyGun::kPistol;  ///< kMachineGun asks for a machine-gunner.
-  bool isBoos = false;                ///< It is the boss.
-  bool isShootAnimation = false;      ///< Its first waking only puts it into its aiming pose.
-  bool isTweenMove = false;           ///< It runs in a straight line, without its agent.
+  CoverPose animationId = CoverPose::kWallLeft;  ///< Its pose at its shooting spot.
+  int qiangType = EnemyGun::kPistol;             ///< kMachineGun asks for a machine-gunner.
+  bool isBoos = false;                           ///< It is the boss.
+  bool isShootAnimation = false;  ///< Its first waking only puts it into its aiming pose.
+  bool isTweenMove = false;       ///< It runs in a straight line, without its agent.
 
   // Zombies.
   JiangShiStartAnimation jiangShiStartAnimation = JiangShiStartAnimation::Stand;
@@ -83,5 +83,5 @@ class jiangShiModel : public Component {
   /// Completes the record and switches the marker's children off.
   void Init();
 
-  jiangShiModelInfo modelInfo;
+  jiangShiModelInfo modelInfo;  ///< What it says.
 };

@@ -13,10 +13,14 @@ class JiangShiQuan : public Component {
  public:
   COMPONENT_FIELDS(Component, Cylinder, isAttack)
 
+  /// Learns its place among the groups, and their number.
   void Init(int index, int count);
 
+  /// Takes in a member; one that is not `visible` joins the hidden too.
   void AddJiangShi(Ref<BaseData> member, bool visible);
+  /// Puts a member at the end of the hidden ones.
   void AddJiangShi_Hide(Ref<BaseData> member) { hideBaseDataList.push_back(member); }
+  /// Takes a member out, whether it is hidden or not.
   void RemoveJiangShi(Ref<BaseData> member);
   /// Does nothing: the level tells it of each death.
   void CheckDie() {}

@@ -35,7 +35,7 @@ inline constexpr char kBossMovedOn[] = "3";  ///< All dead, and the boss has lef
 /// Where and how large an explosion is to be.
 struct BaozhaLoadInfo {
   Vec3 pos;
-  int scale;
+  int scale;  ///< A factor on the effect's size.
 };
 
 /// On the root of a level: builds it from its markup (docs/levels.md), moves it along, decides its
@@ -48,6 +48,7 @@ class SceneData : public Component {
 
   /// Makes the character and the combatants, and starts play.
   void Init(const LevelJsonData& record);
+  /// Fills the character's figures, sends it on to cover point 1 and wakes whoever shows.
   void SceneGameStart();
   /// Undoes what the level has done outside its own tree. Its object is to be destroyed next.
   void Clear();
@@ -114,7 +115,7 @@ class SceneData : public Component {
 
   EnemyTarget enemyTargetType = EnemyTarget::kPlayer;
 
-  LevelJsonData levelData;
+  LevelJsonData levelData;  ///< Its row of the level table.
   Ref<playerData> player;
   Ref<SceneObject> effectRoot;  ///< The parent of bullets and effects.
 
@@ -122,9 +123,9 @@ class SceneData : public Component {
   std::vector<Ref<BaseData>> jiangShiList;  ///< Enemies, hidden ones too.
   std::vector<Ref<BaseData>> jingChaList;   ///< Police.
   std::vector<Ref<BaseData>> pingMinList;   ///< Civilians.
-  Ref<BaseData> bossBaseData;
-  int jiangShiMaxCount = 0;  ///< How many enemies there have been.
-  int baoTouCount = 0;       ///< Kills by headshot.
+  Ref<BaseData> bossBaseData;               ///< The boss, if the level has one.
+  int jiangShiMaxCount = 0;                 ///< How many enemies there have been.
+  int baoTouCount = 0;                      ///< Kills by headshot.
 
   std::vector<Ref<JiangShiQuan>> jiangShiQuanList;  ///< The groups, in order.
   int JiangShiQuanId = 0;  ///< The current group; their number once the last is cleared.
@@ -143,6 +144,7 @@ class SceneData : public Component {
   Ref<SceneObject> RequiredChild(const char* name) const;
   void SetUpLight();
   void SpawnPlayer();
+  /// Places a loaded explosion as its BaozhaLoadInfo says.
   void BaozhaLoadOk(const std::string& path, Ref<EngineObject> obj, const std::any& info);
 
   void SpawnFriends(const char* rootName, const char* namePrefix, bool arePolice);

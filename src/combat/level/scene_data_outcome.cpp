@@ -1,8 +1,9 @@
 // Winning and losing.
 
+#include "combat/level/scene_data.h"
+
 #include "screens/hud/main_ui.h"
 #include "combat/context.h"
-#include "combat/level/scene_data.h"
 #include "combat/player/player_states.h"
 #include "game/data/game_data.h"
 #include "game/data/saved_level.h"

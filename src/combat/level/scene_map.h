@@ -15,7 +15,7 @@ class SceneMap : public Component {
 
   void OnUpdate() override;
 
-  Ref<Light> lightGo;  ///< If set, its intensity is added to the registry's light.
+  Ref<Light> lightGo;  ///< If set, a level switches it off and adds it to the registry's light.
 };
 
 /// Shows one of several variants of scenery.
@@ -25,7 +25,7 @@ class SceneRandom : public Component {
 
   void OnStart() override;
 
-  std::vector<Ref<SceneObject>> list;
+  std::vector<Ref<SceneObject>> list;  ///< The variants, of which one is switched on.
 };
 
 /// A marker whose own mesh and first child's are not drawn.

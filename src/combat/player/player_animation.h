@@ -44,12 +44,12 @@ struct PlayerAnimationInfo_jiangShi {
   /// The set needs no setting up.
   void Init() {}
 
-  Ref<AnimationClip> jiangShi_stand;
-  Ref<AnimationClip> jiangShi_walk;  ///< For the burrower, its rise from the ground.
-  Ref<AnimationClip> jiangShi_move;  ///< Running.
-  Ref<AnimationClip> jiangShi_attack;
+  Ref<AnimationClip> jiangShi_stand;      ///< At rest, and between strikes.
+  Ref<AnimationClip> jiangShi_walk;       ///< For the burrower, its rise from the ground.
+  Ref<AnimationClip> jiangShi_move;       ///< Running.
+  Ref<AnimationClip> jiangShi_attack;     ///< A strike.
   Ref<AnimationClip> jiangShi_shouShang;  ///< Flinching.
-  Ref<AnimationClip> jiangShi_die;
+  Ref<AnimationClip> jiangShi_die;        ///< Falling dead.
 
   // The entrances. A zombie holds the first pose of its own until it wakes.
   Ref<AnimationClip> jiangShi_StandUp;
@@ -73,12 +73,15 @@ class PlayerAnimation : public Component {
   /// One of the two owners is given.
   void Init(Ref<playerData> _player, Ref<BaseData> _baseData);
 
-  /// Makes that pose's set the current one; an unknown pose leaves the set as it is.
+  /// Makes that pose's set the current one; an unknown pose leaves the set as it is. With the
+  /// player's sniper rifle, every pose aims with the clip of beiShen_R, turned 15 degrees.
   void SetPlayerAnimationInfo(CoverPose _animationId);
+  /// The set of the pose last set.
   const PlayerAnimationInfo& currentPlayerAnimationInfo() const { return *current_; }
 
   /// Plays on the base layer, fading over `time` seconds if the clip is longer than that.
   Ref<AnimationState> Play(Ref<AnimationClip> animationClip, float time);
+  /// Plays on the base layer, with the usual fade.
   void PlayerBase(Ref<AnimationClip> animationClip);
   /// Plays on the bones of `actionMask` only, until PlayerActionEnd.
   void PlayerAction(Ref<AnimationClip> animationClip);

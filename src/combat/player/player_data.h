@@ -26,6 +26,7 @@ class playerData : public Figure {
             std::vector<Ref<PlayerModel>> _playerPosList);
   /// Puts the gun with this id into its hand.
   void loadQiang(const std::string& QiangJsonDataId);
+  /// Finds the child "cameraPoint", the camera's anchor, and hides its sign.
   void GetCameraPoint();
   /// Places it and the camera at its current cover point.
   void SetPos();
@@ -39,11 +40,24 @@ class playerData : public Figure {
   /// Enters the idle state afresh.
   void Stand();
   void SetAiEnabled(bool isEnabled);
+  /// Plays a clip, or lets it go on if it is the one last played.
+  Ref<AnimationState> PlayerAnimator(Ref<AnimationClip> clip, float speed = 1);
+
+  /// Whether there is a round to fire and no reload is running.
+  bool isCanShoot() const { return ziDanCurrent > 0 && !isReloadState; }
+  /// With true: fires a shot, or starts an automatic gun's series.
+  void ShootFun(bool _isShoot);
+  /// Enlarges the magazine and adds as many rounds.
+  void AddZiDanMaxCount(int _ziDanCount);
+  /// Hangs the registry's marker over it.
+  void AddTiShi();
+
+  void OnUpdate() override;
+
+  // The camera (player_data_camera.cpp).
 
   /// Takes a pose, and moves the camera's anchor to the side from which that pose shoots.
   void SetPlayerAnimationInfo(CoverPose pose);
-  /// Plays a clip, or lets it go on if it is the one last played.
-  Ref<AnimationState> PlayerAnimator(Ref<AnimationClip> clip, float speed = 1);
   /// Slides the camera along its line of sight, in place of any slide that is still running.
   Tween SlideCamera(float z, float seconds);
   /// Takes the view to that of aiming, and back.
@@ -51,10 +65,7 @@ class playerData : public Figure {
   void ZoomOut(float seconds);
   bool IsZoomedIn() const { return isZoomedIn_; }
 
-  /// Whether there is a round to fire and no reload is running.
-  bool isCanShoot() const { return ziDanCurrent > 0 && !isReloadState; }
-  /// With true: fires a shot, or starts an automatic gun's series.
-  void ShootFun(bool _isShoot);
+  // Health (player_data_health.cpp).
 
   /// Takes damage, of which cover stops nine tenths.
   void SetHp(int damage, HitKind showXueUi);
@@ -63,12 +74,6 @@ class playerData : public Figure {
   void EnableRagdoll(bool /*isZidan*/) {}
   /// Heals by `_hp` up to the maximum, then raises both by `_maxHp`.
   void AddHp(int _hp, int _maxHp);
-  /// Enlarges the magazine and adds as many rounds.
-  void AddZiDanMaxCount(int _ziDanCount);
-  /// Hangs the registry's marker over it.
-  void AddTiShi();
-
-  void OnUpdate() override;
 
   Side type = Side::kPlayer;
   bool isZhuJue = false;  ///< It is the main character.
@@ -100,6 +105,7 @@ class playerData : public Figure {
 
  private:
   void TakeWeapon();
+  // player_data_health.cpp
   bool IsShieldedFrom(HitKind hit) const;
 
   Tween cameraSlide_;

@@ -8,10 +8,10 @@ class PlayerModel : public Component {
  public:
   COMPONENT_FIELDS(Component, cameraPoint, animationId, isCeShenStart)
 
-  /// Switches its children off, and gives a level "cameraRoot" among them the usual pitch.
+  /// Switches its children off. A "cameraRoot" among them that has no pitch gets the usual one.
   void Init();
 
   Ref<SceneObject> cameraPoint;  ///< Its rotation is the view's, at the first two points.
-  CoverPose animationId = CoverPose::kWallLeft;
+  CoverPose animationId = CoverPose::kWallLeft;  ///< The character's pose there.
   bool isCeShenStart = false;  ///< On the first point: the character sidles to the second.
 };

@@ -60,8 +60,8 @@ class PlayerMoveState : public PlayerStateBase {
 
 /// A step out of cover (`isJinRu`) or into it, and what is to follow it.
 struct PlayerMoveAnimationState_info {
-  bool isJinRu = false;
-  Action acntion;
+  bool isJinRu = false;  ///< It steps out.
+  Action acntion;        ///< What follows the step.
 };
 
 /// Stepping out of cover (entered with true) or back into it (with false).
@@ -107,6 +107,7 @@ class PlayerQiangAttackState : public PlayerStateBase {
 class PlayerReloadState : public PlayerStateBase {
  public:
   void Enter(const std::any& obj) override;
+  /// Fills the magazine, and stands if the reload is still the state.
   void ReloadOk();
 };
 

@@ -27,5 +27,5 @@ class QiangData : public Component {
   int shootZiDan = 0;                 ///< Shots in a combatant's burst.
 
  private:
-  std::vector<Ref<EmitterGroup>> effect;
+  std::vector<Ref<EmitterGroup>> effect;  ///< The muzzle flash.
 };

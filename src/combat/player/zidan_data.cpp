@@ -29,14 +29,6 @@ constexpr float kNumberDistance = 20;  // metres
 constexpr float kBloodScale = 0.5f;
 constexpr float kMetalVolume = 0.5f;
 
-/// In metres a second.
-float SpeedOf(const std::string& zidanType) {
-  if (zidanType == GameConfig::qiangType_juJiQiang) return 300;
-  if (zidanType == "100" || zidanType == "200") return 75;
-  if (zidanType == BulletKind::kSpit) return 15;
-  return 150;
-}
-
 /// The T on `object` itself, or else the one that its tag names.
 template <class T>
 Ref<T> OwnerOf(Ref<SceneObject> object, Ref<T> RagdollTag::*owner) {
@@ -56,9 +48,16 @@ void ShowDamage(int damage, bool isSpecial, Vec3 point) {
 
 }  // namespace
 
+float BulletSpeed(const std::string& zidanType) {
+  if (zidanType == GameConfig::qiangType_juJiQiang) return 300;
+  if (zidanType == "100" || zidanType == "200") return 75;
+  if (zidanType == BulletKind::kSpit) return 15;
+  return 150;
+}
+
 void zidanData::Init(const ZiDanInfo& _ziDanInfo) {
   ziDanInfo = _ziDanInfo;
-  speed = SpeedOf(ziDanInfo.zidanType);
+  speed = BulletSpeed(ziDanInfo.zidanType);
   for (const Ref<ParticleSystem> particles : Object()->GetAllInTree<ParticleSystem>()) {
     particles->Clear();
     particles->Play();

@@ -6,11 +6,15 @@
 #include "engine/scene/component.h"
 
 #include <optional>
+#include <string>
 
 class BaseData;
 
 /// On level geometry that the player's bullets pass through.
 class Zidan_huLue_player : public Component {};
+
+/// How fast a bullet of this kind flies, in metres a second.
+float BulletSpeed(const std::string& zidanType);
 
 /// What a bullet of side `shooter` hits within `length` along `ray`, if anything. Of one body it
 /// takes the head before all else, and a ragdoll part before the body's main collider.
@@ -31,9 +35,9 @@ class zidanData : public Component {
   void OnPhysicsStep() override;
 
   Ref<TrailRenderer> tuowei;  ///< Its trail, if it has one.
-  ZiDanInfo ziDanInfo;
-  float speed = 0;      ///< Metres a second.
-  bool isMove = false;  ///< It is in flight, and has hit nothing yet.
+  ZiDanInfo ziDanInfo;        ///< The request of this flight.
+  float speed = 0;            ///< Metres a second.
+  bool isMove = false;        ///< It is in flight, and has hit nothing yet.
 
  private:
   bool CanHurt(Ref<BaseData> target) const;

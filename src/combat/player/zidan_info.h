@@ -22,9 +22,9 @@ struct ZiDanInfo {
         zidanPath(std::move(_zidanPath)) {}
 
   Side type = Side::kPlayer;  ///< The shooter's.
-  int attack = 0;
-  std::string zidanType;  ///< The kind of bullet, which decides its speed.
-  std::string zidanPath;  ///< Its template, and its key in the pool.
+  int attack = 0;             ///< Its damage before the factors of a hit.
+  std::string zidanType;      ///< The kind of bullet, which decides its speed.
+  std::string zidanPath;      ///< Its template, and its key in the pool.
   Vec3 startPos{0};
   Vec3 targetPos{0};
   Ref<SceneObject> miaoZhunGo;  ///< The ragdoll part under the player's crosshair, if any.

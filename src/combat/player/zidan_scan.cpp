@@ -26,6 +26,7 @@ class PassedObjects {
   }
 
  private:
+  /// An object that rays pass, and the layer to give back to it.
   struct Entry {
     Ref<SceneObject> object;
     int layer;

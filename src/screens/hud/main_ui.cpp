@@ -1,4 +1,5 @@
 // Set-up, and which screen shows.
+
 #include "screens/hud/main_ui.h"
 
 #include "screens/hud/loading_panle.h"

@@ -34,7 +34,7 @@ class MenuInfo : public Component {
 struct MainUiNoNetworkInfo {
   RECORD_FIELDS(rootGo, CloseBtn)
 
-  Ref<SceneObject> rootGo;
+  Ref<SceneObject> rootGo;  ///< The box.
   Ref<Button> CloseBtn;
 };
 
@@ -42,13 +42,18 @@ struct MainUiNoNetworkInfo {
 struct MainUiSiwangInfo {
   RECORD_FIELDS(rootGo)
 
-  Ref<SceneObject> rootGo;
+  Ref<SceneObject> rootGo;  ///< The overlay.
 };
 
 /// The root of the UI, reached through `ceshi::ceshicccc->mainUi`. It alone decides which screen
 /// shows, and it runs the HUD. Each of its jobs has a .cpp of its own.
 class MainUi : public Component {
  public:
+  // The levels from which the tabs open.
+  static constexpr int kWeaponsTabLevel = 3;
+  static constexpr int kRoguelikeTabLevel = 5;
+  static constexpr int kCharactersTabLevel = 10;
+
   void DeclareFields(Fields& fields) override;
   void OnCreate() override;
   void OnUpdate() override;
@@ -117,6 +122,7 @@ class MainUi : public Component {
   void jiZhongZhunXingTween();
   /// Starts or stops the crosshair's firing animation.
   void ZhunXingShoot(bool isShoot);
+  /// Writes `time`, in seconds, into the hidden clock.
   void ShowTime(int time);
   /// Forgets the level: its markers, and whatever was still to happen on the HUD.
   void Clear();
@@ -167,7 +173,7 @@ class MainUi : public Component {
   Ref<SceneObject> feiJinBiModel;          ///< The template of one.
   Ref<TweenAnimation> feiJinBiMoveTarget;  ///< The bar's coin, on which they land.
 
-  bool isInit = true;
+  bool isInit = true;    ///< Start-up has not yet finished.
   bool isShoot = false;  ///< The fire button is held.
 
   // The energy bar, in kills.
@@ -177,7 +183,9 @@ class MainUi : public Component {
   int energyJiChu = 10;  ///< What it takes the first time.
 
  private:
+  /// Marks start-up as finished.
   void Init();
+  /// Takes the start-up cover away, and marks start-up as finished once the game's data is in.
   void HideLoading();
   /// Shows `screen` and none of the others; with none, none of them.
   void SwitchTo(Ref<SceneObject> screen);
@@ -187,6 +195,7 @@ class MainUi : public Component {
   /// The result of a lost level.
   void ShowSiwang();
   void ShowResult(bool won);
+  /// Hears of the aiming drag, and does nothing with it.
   void InputOnDrag(int) {}
 
   /// Launches one flying coin.

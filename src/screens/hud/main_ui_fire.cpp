@@ -1,6 +1,8 @@
 // The fire and reload buttons.
-#include "screens/game_state.h"
+
 #include "screens/hud/main_ui.h"
+
+#include "screens/game_state.h"
 #include "screens/widgets.h"
 #include "combat/level/scene_data.h"
 #include "combat/player/player_states.h"

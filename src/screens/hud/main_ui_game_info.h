@@ -64,11 +64,11 @@ struct MainUiGameInfo {
   Ref<SceneObject> leidaDirenRoot, leidaDirenModel;  ///< Radar dots.
   Ref<SceneObject> leidaZiji;                        ///< The player's own icon on the radar.
 
-  // Kept up to date, but out of sight.
-  Ref<Label> timeText;
+  // Out of sight.
+  Ref<Label> timeText;              ///< The level's clock, which nothing sets going.
   Ref<Label> jiangShiCountText;     ///< The dead among the hostiles that the level still lists.
   Ref<SceneObject> headRoot;        ///< For portraits; a level empties it.
-  Ref<Scrollbar> jingTouScrollbar;  ///< The lens's zoom.
-  Ref<Button> hintBtn;
-  Ref<Image> redImage;  ///< A tint over the whole screen.
+  Ref<Scrollbar> jingTouScrollbar;  ///< The lens's zoom, which each level sets back to 0.
+  Ref<Button> hintBtn;              ///< Kept hidden.
+  Ref<Image> redImage;              ///< A tint over the whole screen, which each level clears.
 };

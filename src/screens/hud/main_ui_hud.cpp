@@ -1,6 +1,8 @@
 // The HUD's gauges and effects.
-#include "screens/game_state.h"
+
 #include "screens/hud/main_ui.h"
+
+#include "screens/game_state.h"
 #include "screens/panels/roguelike_xuan_ze_panel.h"
 #include "screens/widgets.h"
 #include "combat/level/scene_data.h"

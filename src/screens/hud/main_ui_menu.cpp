@@ -1,5 +1,7 @@
 // The bottom menu and the red dots.
+
 #include "screens/hud/main_ui.h"
+
 #include "screens/panels/cheng_jiu_panel.h"
 #include "screens/panels/kai_shi_panel.h"
 #include "screens/panels/ren_wu_panel.h"
@@ -11,11 +13,6 @@
 #include "foundation/scheduling/tick.h"
 
 namespace {
-
-// The levels from which the tabs open.
-constexpr int kWeaponsLevel = 3;
-constexpr int kRoguelikeLevel = 5;
-constexpr int kCharactersLevel = 10;
 
 constexpr float kTabDotsDelay = 0.25f;  // real seconds
 constexpr float kHomeDotsDelay = 0.5f;  // real seconds
@@ -44,9 +41,9 @@ void MainUi::OnMenuClickBtn(Ref<SceneObject> go) {
     Action open;
   } tabs[] = {
       {shouYeMenuInfo, 1, {this, [this] { ShowKaishi(false); }}},
-      {wuQiMenuInfo, kWeaponsLevel, {this, &MainUi::ShowWuQi}},
-      {jueSeMenuInfo, kCharactersLevel, {this, &MainUi::ShowRenWu}},
-      {roguelikeInfo, kRoguelikeLevel, {this, &MainUi::ShowRoguelkie}},
+      {wuQiMenuInfo, kWeaponsTabLevel, {this, &MainUi::ShowWuQi}},
+      {jueSeMenuInfo, kCharactersTabLevel, {this, &MainUi::ShowRenWu}},
+      {roguelikeInfo, kRoguelikeTabLevel, {this, &MainUi::ShowRoguelkie}},
   };
   for (const auto& clicked : tabs) {
     if (clicked.info->Object() != go) continue;

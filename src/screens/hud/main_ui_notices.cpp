@@ -1,6 +1,8 @@
 // What floats over any screen: tips, coins and the no-network box.
-#include "screens/game_state.h"
+
 #include "screens/hud/main_ui.h"
+
+#include "screens/game_state.h"
 #include "screens/widgets.h"
 #include "game/data/game_data.h"
 #include "game/services/sdk_manager.h"

@@ -17,6 +17,7 @@ class LeiDaModelData : public Component {
   void Init(Color startColor, Color endColor);
   /// Places it for a point of the world.
   void SetPos(Vec3 pos);
+  /// Switches it on or off.
   void isShow(bool isShow);
   /// Gives it its full size or none.
   void ShowScale(bool bo);

@@ -6,24 +6,32 @@
 
 #include <vector>
 
+/// The coins that a level pays for its kills and headshots. A roguelike level pays half.
+int LevelCoins(int kills, int headshots, bool isRoguelike);
+
 /// The result screen, with a ranking that is made up around the player's saved rank.
 class JieSuanPanel : public Panel {
  public:
   COMPONENT_FIELDS(Panel, nextBtnGo, homeBtn, VICTORY, FAIL, paiHangContent, jinbiAddText,
                    paiMingAddText, KillCountText, HeadshotText, ScrollView)
 
+  // The result and its pay (jie_suan_panel.cpp).
+
   /// Shows the result after the advertisement. `isShengLi` is true for a win.
   void ShowJieSuan(bool isShengLi);
   /// Fills the screen, and adds the level to the saved totals and the rank.
   void ShowJieSuanUi(bool isShengLi);
+  void OnJiesuanClickBtn(Ref<SceneObject> go);
+
+  // The ranking (jie_suan_panel_ranking.cpp).
+
   /// Makes the ranking and lets the player climb it with `rankCount` more points.
   void SetPaiHangInfo(int rankCount);
   /// The rows, from the top, around a player of this rank and these points.
   std::vector<PaiHangInfo> SaveRankAllInit(int paiMing, int RankJiFen) const;
-  void OnJiesuanClickBtn(Ref<SceneObject> go);
 
-  Ref<SceneObject> nextBtnGo, homeBtn;
-  Ref<SceneObject> VICTORY, FAIL;
+  Ref<SceneObject> nextBtnGo, homeBtn;  ///< Both credit the coins and go home.
+  Ref<SceneObject> VICTORY, FAIL;       ///< The titles of a win and of a loss.
   Ref<Label> KillCountText, HeadshotText;
   Ref<Label> jinbiAddText;          ///< The coins earned.
   Ref<Label> paiMingAddText;        ///< The ranking points earned.
@@ -36,10 +44,11 @@ class JieSuanPanel : public Panel {
 
  private:
   void SetUp() override;
+  void ReportNoNetwork();
+
   /// Counted from the top. Near rank 1 there are fewer rivals above the player than usual.
   int PlayerRow(int rank) const;
   void ScrollRanking(int playerRow, int climb);
-  void ReportNoNetwork();
 
   bool isPaid_ = true;
 };

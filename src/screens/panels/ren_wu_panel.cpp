@@ -16,14 +16,6 @@ constexpr float kFullReloadSpeed = 250;
 /// The preview holds the gun of this level.
 constexpr int kPreviewLevel = 2;
 
-int HealthAt(const ShopItemData& character, int level) {
-  return dynamic_cast<const RenWuJsonData&>(character).HealthAt(level);
-}
-
-int ReloadSpeedAt(const ShopItemData& character, int level) {
-  return dynamic_cast<const RenWuJsonData&>(character).ReloadSpeedAt(level);
-}
-
 }  // namespace
 
 void RenWuPanel::SetMenu() {
@@ -40,8 +32,10 @@ const ShopItemData* RenWuPanel::FindRecord(const std::string& id) const {
 }
 
 ShopPanel::Gauges RenWuPanel::GetGauges() const {
-  return {.stats = {{{HealthText, HealthSlider, kFullHealth, HealthAt},
-                     {ReloadSpeedText, ReloadSpeedSlider, kFullReloadSpeed, ReloadSpeedAt}}},
+  return {.stats = {{{HealthText, HealthSlider, kFullHealth,
+                      FigureOf<RenWuJsonData, &RenWuJsonData::HealthAt>},
+                     {ReloadSpeedText, ReloadSpeedSlider, kFullReloadSpeed,
+                      FigureOf<RenWuJsonData, &RenWuJsonData::ReloadSpeedAt>}}},
           .level = RenWuLevelText,
           .levelBar = RenWuLevelSlider,
           .price = RenWuLevelQianText};

@@ -23,7 +23,7 @@ class RoguelikeXuanZeInfoPanel : public Component {
   Ref<Label> nameText;
   Ref<Label> desText;                        ///< The description.
   std::vector<Ref<SceneObject>> xingGoList;  ///< The stars.
-  std::string id;
+  std::string id;                            ///< The perk's; empty for none.
 };
 
 /// The choice of a perk. Game time stands still for as long as it shows.
@@ -38,7 +38,7 @@ class RoguelikeXuanZePanel : public Panel {
 
   void OnDisable() override;
 
-  Ref<RoguelikeXuanZeInfoPanel> info1, info2, info3;
+  Ref<RoguelikeXuanZeInfoPanel> info1, info2, info3;  ///< The cards.
   Ref<SceneObject> touMingDangBan;  ///< Lies unseen over the cards once one has been picked.
   std::string tipsStr;              ///< The description of the picked card.
 

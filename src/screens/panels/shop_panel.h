@@ -44,6 +44,12 @@ class ShopPanel : public Panel {
     int (*valueAt)(const ShopItemData& record, int level);
   };
 
+  /// A Stat's `valueAt` for a figure of the records of type `Record`.
+  template <class Record, int (Record::*figure)(int) const>
+  static int FigureOf(const ShopItemData& record, int level) {
+    return (dynamic_cast<const Record&>(record).*figure)(level);
+  }
+
   /// The widgets that the two shops name differently.
   struct Gauges {
     std::array<Stat, 2> stats;

@@ -12,14 +12,6 @@ namespace {
 constexpr float kFullDamage = 962;
 constexpr float kFullAmmo = 48;
 
-int DamageAt(const ShopItemData& gun, int level) {
-  return dynamic_cast<const QiangJsonData&>(gun).DamageAt(level);
-}
-
-int AmmoAt(const ShopItemData& gun, int level) {
-  return dynamic_cast<const QiangJsonData&>(gun).AmmoAt(level);
-}
-
 }  // namespace
 
 std::array<WuQiPanel::Tab, 3> WuQiPanel::Tabs() const {
@@ -68,8 +60,10 @@ const ShopItemData* WuQiPanel::FindRecord(const std::string& id) const {
 }
 
 ShopPanel::Gauges WuQiPanel::GetGauges() const {
-  return {.stats = {{{DamageText, DamageSlider, kFullDamage, DamageAt},
-                     {AmmoText, AmmoSlider, kFullAmmo, AmmoAt}}},
+  return {.stats = {{{DamageText, DamageSlider, kFullDamage,
+                      FigureOf<QiangJsonData, &QiangJsonData::DamageAt>},
+                     {AmmoText, AmmoSlider, kFullAmmo,
+                      FigureOf<QiangJsonData, &QiangJsonData::AmmoAt>}}},
           .level = WeaponLevelText,
           .levelBar = WeaponLevelSlider,
           .price = WeaponLevelQianText};

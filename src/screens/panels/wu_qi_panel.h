@@ -30,6 +30,7 @@ class WuQiPanel : public ShopPanel {
   Ref<SceneObject> menuClickGo;  ///< The open tab.
 
  private:
+  /// A tab, its picture and the type of gun that it lists.
   struct Tab {
     Ref<SceneObject> button;
     Ref<Image> image;

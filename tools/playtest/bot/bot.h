@@ -8,6 +8,7 @@
 
 /// How one try at a level went.
 struct Try {
+  /// How the try ended. Stuck is Bot::kStuckSeconds of game time without a result.
   enum class End { kWon, kLost, kStuck };
 
   /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78".

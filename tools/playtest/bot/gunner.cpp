@@ -2,6 +2,7 @@
 
 #include "screens/hud/main_ui.h"
 #include "combat/context.h"
+#include "combat/player/zidan_data.h"
 #include "game/view/input_manager.h"
 #include "engine/core/clock.h"
 #include "engine/platform/screen.h"
@@ -30,7 +31,6 @@ constexpr float kDegreesPerWidth = 750 * 0.075f;  // of a drag, while firing
 constexpr float kLookFactor = 1.5f;
 constexpr float kScopeFactor = 0.25f;
 constexpr float kViewLag = 0.1f;       // seconds by which the view trails the finger
-constexpr float kBulletSpeed = 150;    // metres a second
 constexpr float kStepOutError = 2.5f;  // degrees
 constexpr float kLookError = 6;        // degrees off a hidden enemy that need no turn
 constexpr float kSprayError = 12;      // degrees to the next target with the trigger held
@@ -66,7 +66,7 @@ std::optional<Gunner::Aim> Gunner::Plan(const Sight& sight) {
   if (const std::optional<AimSpot> spot = spotter_.Spot()) {
     const float range = std::max(glm::distance(sight.Pivot(), spot->Position()), 0.1f);
     // A bullet flies to what is under the crosshair, so the lead has to stay on the target.
-    Vec3 lead = spotter_.Velocity() * range / kBulletSpeed;
+    Vec3 lead = spotter_.Velocity() * range / BulletSpeed(player_->levelData.qiangType);
     lead = Normalized(lead) * std::min(glm::length(lead), spot->Radius() * 0.7f);
     const Vec2 shake = tremor_ * kTremor * Screen::Size().x / PixelsPerDegree(true);
     const auto headingTo = [&](Vec3 point) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kWeaponShopLevel = 3;
-constexpr int kCharacterShopLevel = 10;
 constexpr double kGlanceSeconds = 0.3;
 /// Health helps in every level and a gun in one of three, but a quicker kill also spares health.
 constexpr double kWorthOfHealth = 1.5;
@@ -73,10 +71,10 @@ void FindBetterPurchase(const ItemKind& kind, Purchase& best) {
 Purchase BestPurchase() {
   const int level = Save::GetInt(EDATA::Level, 1);
   Purchase best;
-  if (level >= kWeaponShopLevel) {
+  if (level >= MainUi::kWeaponsTabLevel) {
     for (const ItemKind& kind : kGunKinds) FindBetterPurchase(kind, best);
   }
-  if (level >= kCharacterShopLevel) FindBetterPurchase(kCharacterKind, best);
+  if (level >= MainUi::kCharactersTabLevel) FindBetterPurchase(kCharacterKind, best);
   return best;
 }
 

@@ -2,18 +2,13 @@
 
 #include "combat/player/zidan_data.h"
 #include "game/data/layers.h"
+#include "game/view/aim_limits.h"
 #include "game/view/camera_manager.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The limits of the controls, in degrees.
-constexpr float kMostYaw = 45;
-constexpr float kMostUp = 40;
-constexpr float kMostDownSingleShot = 40;
-constexpr float kMostDownAutomatic = 30;
 
 constexpr float kRim = 0.65f;  ///< How far out on a part its edge spots lie, as a share.
 constexpr LayerMask kGeometry = MaskOf(SpriteLayerEnum::Default);
@@ -50,8 +45,8 @@ Vec2 Sight::Limited(Vec2 heading) const {
   const bool single = player_->zidanIsDanFa;
   const float ahead =
       (single ? player_->GetPlayerModel()->Object() : player_->Object())->EulerAngles().y;
-  return {std::clamp(heading.x, -kMostUp, single ? kMostDownSingleShot : kMostDownAutomatic),
-          ahead + std::clamp(ShortestTurn(ahead, heading.y), -kMostYaw, kMostYaw)};
+  const Vec3 aim = LimitAim({heading, 0}, ahead, single);
+  return {ShortestTurn(0, aim.x), aim.y};
 }
 
 Vec2 Sight::Turn(Vec2 from, Vec2 to) {

@@ -17,6 +17,7 @@ constexpr float kLongestHold = 8;  // seconds: longer than a walk or a reload
 }  // namespace
 
 void Monkey::Misbehave() {
+  /// A kind of mischief, and how often it is done.
   struct Habit {
     void (Monkey::*act)();
     int inLevel, onMenus;  ///< Per cent.

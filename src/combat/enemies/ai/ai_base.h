@@ -37,6 +37,7 @@ class JiangShiData_jinZhan_AI_Base : public Component {
   /// The one way in which the state changes. It cancels a delayed change. A dead body ignores it,
   /// and a stopped one only stands.
   void SetJiangShiState(JiangShiState state);
+  /// What it is doing.
   JiangShiState GetJiangShiState() const { return jiangShiState; }
   /// Whether its state allows flinching.
   bool IsCanInjuredState() const;
@@ -54,6 +55,6 @@ class JiangShiData_jinZhan_AI_Base : public Component {
   Ref<JiangShiData_jinZhan> jiangShi;  ///< The body.
 
  private:
-  JiangShiState jiangShiState = JiangShiState::idle;
-  Tween tween;  ///< The delayed change.
+  JiangShiState jiangShiState = JiangShiState::idle;  ///< What it is doing.
+  Tween tween;                                        ///< The delayed change.
 };

@@ -45,7 +45,7 @@ Vec2 Sight::Limited(Vec2 heading) const {
   const bool single = player_->zidanIsDanFa;
   const float ahead =
       (single ? player_->GetPlayerModel()->Object() : player_->Object())->EulerAngles().y;
-  const Vec3 aim = LimitAim({heading, 0}, ahead, single);
+  const Vec3 aim = LimitAim({heading, 0}, Vec3{0}, ahead, single);
   return {ShortestTurn(0, aim.x), aim.y};
 }
 

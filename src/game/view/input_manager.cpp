@@ -15,10 +15,6 @@
 
 namespace {
 
-/// Degrees for each canvas unit that is dragged, so that every screen turns the view alike.
-constexpr float kSensitivity = 0.075f;
-constexpr float kInCoverFactor = 1.5f;
-constexpr float kScopeFactor = 0.25f;
 constexpr float kTurnSeconds = 0.1f;
 /// Turning the view by more degrees than this shows that the hint on aiming has been understood.
 constexpr float kHintDegrees = 5;

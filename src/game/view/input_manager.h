@@ -11,6 +11,11 @@
 class InputManager : public Singleton<InputManager> {
  public:
   static constexpr float cameraYuan = 60;  ///< The normal field of view, in degrees.
+  /// Degrees for each canvas unit that is dragged, so that every screen turns the view alike.
+  static constexpr float kSensitivity = 0.075f;
+  static constexpr float kInCoverFactor =
+      1.5f;  ///< A drag in cover, off the fire button, turns further.
+  static constexpr float kScopeFactor = 0.25f;  ///< A drag through the scope turns less.
 
   /// Subscribes to the touches.
   void Init();

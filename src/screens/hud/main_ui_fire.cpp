@@ -19,8 +19,7 @@
 namespace {
 
 constexpr float kButtonFadeTime = 0.15f;  // seconds
-constexpr float kScopedDragFactor = 0.25f;
-constexpr float kSightRange = 10000;  // metres
+constexpr float kSightRange = 10000;      // metres
 /// A drag of the fire button beyond this shows that its hint has been understood.
 constexpr float kHintDrag = 1;  // pixels
 
@@ -85,7 +84,7 @@ void MainUi::OnGameDragStartBtn() {
 void MainUi::OnGameDragBtn(const PointerEvent& eventData) {
   const Ref<playerData> player = CurrentPlayer();
   if (!IsInputAllowed() || !player) return;
-  const float factor = player->isMiaoZhunJing ? kScopedDragFactor : 1;
+  const float factor = player->isMiaoZhunJing ? InputManager::kScopeFactor : 1;
   InputManager::instance().OnDragFun(eventData.delta * factor);
   if (!isShoot) return;
 

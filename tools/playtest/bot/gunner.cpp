@@ -6,6 +6,7 @@
 #include "game/view/input_manager.h"
 #include "engine/core/clock.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,15 +28,14 @@ constexpr float kHoldWithoutTarget = 0.35f;       // seconds of automatic fire
 constexpr float kSingleHoldWithoutTarget = 1.5f;  // seconds; letting go costs a round
 
 // What a player learns of the controls.
-constexpr float kDegreesPerWidth = 750 * 0.075f;  // of a drag, while firing
-constexpr float kLookFactor = 1.5f;
-constexpr float kScopeFactor = 0.25f;
-constexpr float kViewLag = 0.1f;       // seconds by which the view trails the finger
-constexpr float kStepOutError = 2.5f;  // degrees
-constexpr float kLookError = 6;        // degrees off a hidden enemy that need no turn
-constexpr float kSprayError = 12;      // degrees to the next target with the trigger held
-constexpr double kPeekInterval = 8;    // seconds without a target
-constexpr double kPeekLength = 2;      // seconds
+constexpr float kDegreesPerWidth =
+    Canvas::kWidth * InputManager::kSensitivity;  // of a drag, while firing
+constexpr float kViewLag = 0.1f;                  // seconds by which the view trails the finger
+constexpr float kStepOutError = 2.5f;             // degrees
+constexpr float kLookError = 6;                   // degrees off a hidden enemy that need no turn
+constexpr float kSprayError = 12;    // degrees to the next target with the trigger held
+constexpr double kPeekInterval = 8;  // seconds without a target
+constexpr double kPeekLength = 2;    // seconds
 
 constexpr Vec2 kFreeSpot{0.5f, 0.42f};  ///< Where no widget is, in fractions of the screen.
 
@@ -152,7 +152,9 @@ bool Gunner::ShouldReload() const {
 }
 
 float Gunner::PixelsPerDegree(bool holdingFire) const {
-  const float factor = !holdingFire ? kLookFactor : player_->isMiaoZhunJing ? kScopeFactor : 1;
+  const float factor = !holdingFire              ? InputManager::kInCoverFactor
+                       : player_->isMiaoZhunJing ? InputManager::kScopeFactor
+                                                 : 1;
   return Screen::Size().x / (kDegreesPerWidth * factor);
 }
 

@@ -42,6 +42,9 @@ SaveFile::SaveFile(const std::string& path, Access access) : database_(nullptr, 
   sqlite3_busy_timeout(database, kLockWaitMilliseconds);
 
   if (access == Access::kReadWrite) {
+    // SQLite would open the file for reading alone, and give its log the file's own mode, which
+    // would keep it read-only once the file no longer is.
+    if (sqlite3_db_readonly(database, "main") == 1) throw SaveError("the file is read-only", false);
     Execute(
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY, value)");

@@ -113,6 +113,15 @@ TEST_F(SaveTest, AFullDiskKeepsTheLastGoodSaveAndCatchesUpLater) {
   EXPECT_EQ(OnDisk(), (SaveValues{{"coins", 2}}));
 }
 
+TEST_F(SaveTest, ItsLogStaysSmallEnoughForANearlyFullDisk) {
+  constexpr uintmax_t kMostLogBytes = 100'000;
+  for (int frame = 0; frame < 300; ++frame) {
+    Save::SetInt("coins", frame);
+    RunFrames();
+  }
+  EXPECT_LT(std::filesystem::file_size(SaveFile() + "-wal"), kMostLogBytes);
+}
+
 TEST_F(SaveTest, AReadOnlyFileIsReadAndLeftAsItWasUntilItMayBeWritten) {
   constexpr uid_t kNobody = 65534;
   Save::SetInt("coins", 1);

@@ -137,7 +137,10 @@ bool SoakCommand(Arguments& arguments) {
   std::string grown;
   for (int round = 1; round <= rounds; ++round) {
     for (int level = 1; level <= levels; ++level) Visit(level, driver, bot, random, offscreen);
-    ClaimAchievements(driver);  // Else their reminder would come and go between rounds.
+    // The red dots of what can be claimed or bought pulse, and would come and go between rounds.
+    ClaimAchievements(driver);
+    Save::SetInt(EDATA::Jinbi, 0);
+    driver.Tap(Hud().shouYeMenuInfo->Object());
     const Holdings now = Holdings::Least(driver, offscreen);
     fmt::print("round={} {}\n", round, now.ToString());
     if (round == 2) second = now;

@@ -1,8 +1,12 @@
 #include "playtest/bot/bot.h"
 
+#include "playtest/bot/sight.h"
 #include "support/level_test.h"
 #include "engine/core/clock.h"
 #include "engine/platform/screen.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -62,6 +66,19 @@ TEST_F(BotTest, SetsOffABarrelBesideEnemiesThatItCannotSee) {
         .props = fmt::format(R"({}, {{"extends": "Creatures/barrel", "position": [4.5, 0, 13]}})",
                              kWall)});
   EXPECT_EQ(bot_.Play().end, Try::End::kWon);
+}
+
+TEST_F(BotTest, LooksForTheHeadAmongTheSameSpotsAsForTheBody) {
+  Play({.groups = {Marker("gunman", {0, 0, 8}) + "," + Straggler()}});
+  const auto spots = [&](bool headFirst) {
+    std::vector<std::tuple<uint32_t, float, float, float>> found;
+    for (const AimSpot& spot : Sight::SpotsOf(Enemy()->Object(), headFirst)) {
+      found.emplace_back(spot.part.GetHandle().index, spot.offset.x, spot.offset.y, spot.offset.z);
+    }
+    std::ranges::sort(found);
+    return found;
+  };
+  EXPECT_EQ(spots(true), spots(false));
 }
 
 TEST_F(BotTest, WhenStuckItSaysWhatHidesEachEnemy) {

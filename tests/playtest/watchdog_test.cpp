@@ -32,4 +32,16 @@ TEST_F(WatchdogTest, AllowsOneLevelForAWinAndNoticesEachBreach) {
   complains("coins");
 }
 
+TEST_F(WatchdogTest, StartsFromANonsenseSaveAsTheGameReadsIt) {
+  Save::SetInt(EDATA::Level, -7);
+  Save::SetInt(EDATA::Jinbi, -7);
+  Play({.groups = {Marker("zombie", {0, 0, 20})}});
+  Watchdog watchdog;
+  EXPECT_NO_THROW(watchdog.Check());
+  Kill(Enemy());
+  Wait(5);
+  EXPECT_EQ(Save::GetInt(EDATA::Level, 0), 2);
+  EXPECT_NO_THROW(watchdog.Check());
+}
+
 }  // namespace

@@ -8,3 +8,4 @@ bool ViewCommand(Arguments& arguments);
 bool CampaignCommand(Arguments& arguments);
 bool MonkeyCommand(Arguments& arguments);
 bool BenchCommand(Arguments& arguments);
+bool SoakCommand(Arguments& arguments);

@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
      CampaignCommand},
     {"monkey", "[--minutes M] [--shot FILE]", MonkeyCommand},
     {"bench", "[--combatants N] [--draw] [--level N] [--shot FILE]", BenchCommand},
+    {"soak", "[--levels N] [--rounds N]", SoakCommand},
 };
 
 void PrintUsage() {

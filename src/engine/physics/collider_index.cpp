@@ -87,6 +87,10 @@ void ColliderIndex::Along(const Ray& ray, float length, LayerMask layers, const 
   }
 }
 
+int ColliderIndex::Count() const {
+  return tree_->m_leaves + static_cast<int>(triggers_.size() + groups_.size());
+}
+
 std::vector<Ref<Collider>> ColliderIndex::Within(const Bounds& box) {
   std::vector<Ref<Collider>> found;
   ForEachLeafWithin(box, [&](Collider& collider) { found.push_back(&collider); });

@@ -39,6 +39,9 @@ class ColliderIndex {
 
   const std::vector<Ref<Collider>>& Triggers() const { return triggers_; }
 
+  /// The colliders and groups that it lists.
+  int Count() const;
+
  private:
   ColliderIndex();
 

@@ -28,6 +28,8 @@ constexpr int kContactPoolSize = 64;
 /// Ground is taken from this far around the first body, and again when that has gone half way.
 constexpr float kGroundReach = 5;  // metres
 
+int bodiesInAll = 0;
+
 /// These count as still for each second that it has run: a wedged body would creep for ever.
 constexpr float kStillSpeed = 0.15f;  // metres a second
 constexpr float kStillSpin = 0.8f;    // radians a second
@@ -110,12 +112,14 @@ Simulation::Simulation() : world_(std::make_unique<World>()) {
 }
 
 Simulation::~Simulation() {
+  bodiesInAll -= static_cast<int>(world_->bodies.size());
   for (const auto& joint : world_->joints) world_->dynamics.removeConstraint(joint.get());
 }
 
 void Simulation::AddBody(const RigidPose& frame, const Solid& shape, float mass) {
   constexpr float kLightest = 0.01f;  // kilograms
   Body& added = world_->bodies.emplace_back(shape, std::max(mass, kLightest));
+  ++bodiesInAll;
   added.frame = added.Centre().Inverse() * frame;
   added.previous = frame;
   added.body.setDamping(kLinearDamping, kAngularDamping);
@@ -194,6 +198,8 @@ RigidPose Simulation::ShownFrame(int body) const {
   return {glm::mix(latest.position, previous.position, back),
           glm::slerp(latest.rotation, previous.rotation, back)};
 }
+
+int Simulation::BodyCount() { return bodiesInAll; }
 
 bool Simulation::IsOver() const { return stillSeconds_ > kStillTime || age_ > kLongestRun; }
 

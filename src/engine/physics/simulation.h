@@ -48,6 +48,9 @@ class Simulation {
   /// Nothing has moved for a while, or it has gone on for long enough.
   bool IsOver() const;
 
+  /// In all simulations that exist.
+  static int BodyCount();
+
  private:
   struct World;
 

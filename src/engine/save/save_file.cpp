@@ -7,6 +7,10 @@ namespace {
 
 /// Long enough to outlast another program's look at the file, short enough not to be felt.
 constexpr int kLockWaitMilliseconds = 100;
+/// The log is folded into the file at this length, and cut back to it: by default it would grow to
+/// 4 MB, which a nearly full disk may not have for a store of a few pages.
+constexpr int kLogPages = 8;
+constexpr int kPageBytes = 4096;  // SQLite's default
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -42,9 +46,14 @@ SaveFile::SaveFile(const std::string& path, Access access) : database_(nullptr, 
   sqlite3_busy_timeout(database, kLockWaitMilliseconds);
 
   if (access == Access::kReadWrite) {
-    Execute(
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY, value)");
+    // SQLite would open the file for reading alone, and give its log the file's own mode, which
+    // would keep it read-only once the file no longer is.
+    if (sqlite3_db_readonly(database, "main") == 1) throw SaveError("the file is read-only", false);
+    Execute(fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                        "PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={};"
+                        "CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY, value)",
+                        kLogPages, kLogPages * kPageBytes)
+                .c_str());
   } else {
     // This keeps the log's index in memory instead of in a file.
     Execute("PRAGMA locking_mode=EXCLUSIVE");

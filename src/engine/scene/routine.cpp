@@ -75,4 +75,6 @@ void Update() {
   std::erase_if(routines, [](const auto& entry) { return HasEnded(entry.second); });
 }
 
+int Count() { return static_cast<int>(routines.size()); }
+
 }  // namespace Routines

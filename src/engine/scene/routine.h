@@ -65,4 +65,7 @@ void StopAll(Ref<EngineObject> owner);
 /// For the frame loop: resumes those that are due and drops those that have ended.
 void Update();
 
+/// Those that have not been dropped yet.
+int Count();
+
 }  // namespace Routines

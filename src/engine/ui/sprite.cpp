@@ -2,6 +2,7 @@
 
 #include "engine/core/faults.h"
 #include "engine/resources/json.h"
+#include "engine/ui/text/rich_text.h"
 
 #include <SDL_image.h>
 
@@ -27,6 +28,18 @@ std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
   }
 }
 
+/// Whether it is UTF-8 without control characters, as a garbled file seldom is. The reader of the
+/// pictures passes over what it cannot make out, and would draw part of one without a word.
+bool IsText(std::string_view bytes) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  return std::ranges::all_of(DecodeText(bytes), [](const Character& character) {
+    const char32_t code = character.code;
+    const bool isControl =
+        (code < ' ' && code != '\t' && code != '\n' && code != '\r') || code == 0x7F;
+    return !isControl && (code != kReplacement || character.bytes.size() > 1);
+  });
+}
+
 Pixel Premultiplied(Pixel pixel) {
   const auto scaled = [&](int channel) { return static_cast<uint8_t>(channel * pixel.a / 255); };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
@@ -42,6 +55,7 @@ std::unique_ptr<Sprite> Sprite::FromSvg(std::string svg, const std::string& name
   const auto require = [&](bool condition, std::string_view what) {
     if (!condition) throw ContentError(fmt::format("{}: expected {}", name, what));
   };
+  require(IsText(svg), "text");
   const size_t start = svg.find("<svg"), end = svg.find('>', start);
   require(end != svg.npos && svg.find("</svg>", end) != svg.npos, "a whole <svg> element");
   const std::string_view root = std::string_view{svg}.substr(start, end - start);

@@ -21,6 +21,8 @@ inline constexpr char chengJiuLingQu[] = "chengJiuLingQu";
 inline constexpr char RankPaiMing[] = "RankPaiMing";
 /// Int, 0: the score in the ranking.
 inline constexpr char RankJiFen[] = "RankJiFen";
+/// Int, 0: the coins that the result screen shows until a button collects them.
+inline constexpr char JieSuanJinbi[] = "JieSuanJinbi";
 /// Bool, true: sound is on.
 inline constexpr char ShengYin_System[] = "ShengYin_System";
 /// Bool, true: vibration is on.

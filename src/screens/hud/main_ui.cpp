@@ -72,7 +72,11 @@ void MainUi::SwitchTo(Ref<SceneObject> screen) {
 
   const bool isHud = screen == gameInfo.rootGo;
   jinBiRoot->SetActive(!isHud);
-  if (!isHud) siwangInfo.rootGo->SetActive(false);
+  if (!isHud) {
+    siwangInfo.rootGo->SetActive(false);
+    // Leaving drops the call that would end the crosshair's kick after a single shot.
+    ZhunXingShoot(false);
+  }
 
   if (screen) {
     loadingPanle->Close();

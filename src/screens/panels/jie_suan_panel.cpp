@@ -7,8 +7,10 @@
 #include "screens/widgets.h"
 #include "combat/level/scene_data.h"
 #include "game/data/edata.h"
+#include "game/data/game_data.h"
 #include "game/services/sdk_manager.h"
 #include "game/startup/ceshi.h"
+#include "game/startup/game_config.h"
 #include "foundation/helpers/numbers.h"
 #include "foundation/scheduling/tick.h"
 #include "engine/core/log.h"
@@ -39,6 +41,14 @@ void JieSuanPanel::SetUp() {
   BindClicks({nextBtnGo, homeBtn}, {this, &JieSuanPanel::OnJiesuanClickBtn});
   xianShiCount = static_cast<int>(ScrollView->Get<UiRect>()->Size().y / PaiHangModelRoot::kHeight);
   xianShiJuZhong = (xianShiCount - 1) / 2;
+
+  // The game was closed on the result screen, whose totals are already counted.
+  if (const int unpaid = Save::GetInt(EDATA::JieSuanJinbi, 0); unpaid != 0) {
+    if (unpaid > 0) {
+      GameData::instance().SetHuoBi(GameConfig::huoBI_jinBi, SaturatingAdd(Coins(), unpaid));
+    }
+    Save::SetInt(EDATA::JieSuanJinbi, 0);
+  }
 }
 
 void JieSuanPanel::ShowJieSuan(bool isShengLi) {
@@ -62,6 +72,7 @@ void JieSuanPanel::ShowJieSuanUi(bool isShengLi) {
   AddToTotal(EDATA::headshotsEnemiesCount, headshots);
 
   addJinBi = LevelCoins(kills, headshots, level->levelData.IsRoguelike());
+  Save::SetInt(EDATA::JieSuanJinbi, addJinBi);  // With the totals, in case nothing collects it.
   jinbiAddText->text = fmt::format("+{}", addJinBi);
   isPaid_ = false;
 
@@ -75,6 +86,7 @@ void JieSuanPanel::OnJiesuanClickBtn(Ref<SceneObject> go) {
   if (go == nextBtnGo && !ceshi::ceshicccc->isHaveWangLuo()) return ReportNoNetwork();
   isPaid_ = true;
   mainUi->AddJinBi(addJinBi);
+  Save::SetInt(EDATA::JieSuanJinbi, 0);
   Tick::AddCallback({mainUi, &MainUi::LeaveLevel}, kLeaveDelay);
 }
 

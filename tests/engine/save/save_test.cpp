@@ -113,4 +113,41 @@ TEST_F(SaveTest, AFullDiskKeepsTheLastGoodSaveAndCatchesUpLater) {
   EXPECT_EQ(OnDisk(), (SaveValues{{"coins", 2}}));
 }
 
+TEST_F(SaveTest, ItsLogStaysSmallEnoughForANearlyFullDisk) {
+  constexpr uintmax_t kMostLogBytes = 100'000;
+  for (int frame = 0; frame < 300; ++frame) {
+    Save::SetInt("coins", frame);
+    RunFrames();
+  }
+  EXPECT_LT(std::filesystem::file_size(SaveFile() + "-wal"), kMostLogBytes);
+}
+
+TEST_F(SaveTest, AReadOnlyFileIsReadAndLeftAsItWasUntilItMayBeWritten) {
+  constexpr uid_t kNobody = 65534;
+  Save::SetInt("coins", 1);
+  Save::Close();
+  std::filesystem::permissions(SaveFile(), std::filesystem::perms::owner_read);
+  // Root may write anything, so the test takes a player's rights for a while.
+  const uid_t user = geteuid();
+  if (user == 0) {
+    ASSERT_EQ(chown(Folder().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(SaveFile().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(seteuid(kNobody), 0);
+  }
+  testing::internal::CaptureStderr();
+  Save::Open(SaveFile());
+  Save::SetInt("coins", Save::GetInt("coins", 0) + 1);
+  RunSeconds(2);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the file is read-only"));
+  EXPECT_FALSE(std::filesystem::exists(SaveFile() + "-shm"));
+
+  std::filesystem::permissions(SaveFile(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  RunSeconds(1.1);
+  EXPECT_EQ(OnDisk(), (SaveValues{{"coins", 2}}));
+  if (user == 0) {
+    EXPECT_EQ(seteuid(user), 0);
+  }
+}
+
 }  // namespace

@@ -25,7 +25,8 @@ TEST_F(SpriteTest, ABrokenFileIsAFaultThatNamesIt) {
   for (const char* svg :
        {"", "<svg viewBox=", R"(<svg viewBox="0 0 8 8"><path d="M0)", "<svg></svg>",
         "<svg viewBox=></svg>", R"(<svg viewBox="0 0 nan 8"></svg>)",
-        R"(<svg viewBox="0 0 8 8" data-slice="5"></svg>)"}) {
+        R"(<svg viewBox="0 0 8 8" data-slice="5"></svg>)",
+        "<svg viewBox=\"0 0 8 8\"><path d=\"M0 0h8\xC3\x28\x07v8z\"/></svg>"}) {
     const std::string name = "broken" + std::to_string(++number);
     WriteAsset(name + ".svg", svg);
     EXPECT_FALSE(Resources::Load<Sprite>(name)) << svg;

@@ -87,6 +87,17 @@ TEST_F(HudTest, TheReloadRingStandsInForTheCrosshair) {
   EXPECT_TRUE(IsVisible("reloadRoot"));
 }
 
+TEST_F(HudTest, TheCrosshairsKickEndsWithTheLevel) {
+  OpenGame();
+  StartLevel();
+  Hud().ZhunXingShoot(true);  // As a single shot does, for a moment.
+  Tap("shuaxinBtn");
+  Wait(1);
+  for (const Ref<TweenAnimation> kick : Widgets().zhunxingTweenList) {
+    EXPECT_FALSE(kick->IsPlaying()) << kick->Object()->Path();
+  }
+}
+
 TEST_F(HudTest, TheSkullAndTheHitMarkerShowAndFadeEachTime) {
   OpenGame();
   StartLevel();

@@ -2,6 +2,9 @@
 #include "screens/panels/jie_suan_panel.h"
 #include "engine/core/clock.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <map>
 
 namespace {
@@ -52,6 +55,25 @@ TEST_F(ResultTest, AWinPaysOnceAndClearsTheLevelOnTheWayHome) {
   EXPECT_TRUE(IsVisible("chengJiuHongDian"));
   EXPECT_FALSE(CurrentLevel());
   EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(ResultTest, WhatTheResultShowedIsPaidAtTheNextStartIfTheGameWasClosedThere) {
+  WriteLevels(kRifle, {30});
+  if (const pid_t game = fork(); game == 0) {
+    OpenGame();
+    StartLevel();
+    WinLevel();
+    RunFrames();
+    _exit(0);  // As if killed: no button is pressed and nothing is torn down.
+  } else {
+    waitpid(game, nullptr, 0);
+  }
+  Save::Open(SaveFile());
+  OpenGame();
+  EXPECT_EQ(Save::GetInt("killEnemiesCount", 0), 30);
+  EXPECT_EQ(Coins(), 60);
+  Wait(1);
+  EXPECT_EQ(TextOf("jinbiText"), "60");
 }
 
 TEST_F(ResultTest, ALossCountsEveryHostileAndARoguelikeLevelPaysHalf) {

@@ -23,8 +23,6 @@ constexpr double kLongestScreenChange = 10;  // seconds
 constexpr std::string_view kPerksWhenWell = "56127384";
 constexpr std::string_view kPerksWhenHurt = "64751238";
 
-bool IsShown(Ref<Component> panel) { return panel->Object()->IsActiveInHierarchy(); }
-
 int HealthPercent(const playerData& player) {
   return static_cast<int>(100 * std::max<int64_t>(player.hp, 0) / std::max(player.maxHp, 1));
 }
@@ -36,6 +34,8 @@ std::string Try::Summary() const {
   return fmt::format("outcome={} seconds={:.1f} kills={} headshots={} health={}",
                      kNames[static_cast<int>(end)], seconds, kills, headshots, health);
 }
+
+bool IsShown(Ref<Component> panel) { return panel->Object()->IsActiveInHierarchy(); }
 
 bool IsInLevel() { return CurrentLevel() && Hud().gameInfo.rootGo->IsActiveInHierarchy(); }
 

@@ -51,3 +51,5 @@ class Bot {
 
 /// Whether the HUD is up.
 bool IsInLevel();
+/// Whether the screen of this panel is up.
+bool IsShown(Ref<Component> panel);

@@ -59,18 +59,23 @@ std::vector<AimSpot> Sight::SpotsOf(Ref<SceneObject> target, bool headFirst) {
     return !part->IsRunning() || part->isTrigger || !(MaskOf(part->Object()->layer) & kBodies);
   });
   // The slim main collider comes last: it does not bend with the body.
-  const auto appeal = [&](Ref<Collider> part) {
-    if (part.As<CharacterController>()) return 0.f;
-    const float width = HalfWidth(part->Shape());
-    return IsHead(part->Object()) ? width * (headFirst ? 100 : 0.5f) : width;
+  const auto sortBy = [&](bool heads) {
+    std::ranges::stable_sort(parts, std::greater{}, [&](Ref<Collider> part) {
+      if (part.As<CharacterController>()) return 0.f;
+      const float width = HalfWidth(part->Shape());
+      return IsHead(part->Object()) ? width * (heads ? 100 : 0.5f) : width;
+    });
   };
-  std::ranges::stable_sort(parts, std::greater{}, appeal);
+  sortBy(false);
+  // The order alone may differ: a spot that shows is found whichever comes first.
+  const Ref<Collider> widest = parts.empty() ? nullptr : parts.front();
+  if (headFirst) sortBy(true);
 
   std::vector<AimSpot> spots;
   for (const Ref<Collider> part : parts) spots.push_back({part});
   const Vec3 right = CameraManager::instance().MainCameraTran->Right();
   for (const Ref<Collider> part : parts) {
-    if (part != parts.front() && !IsHead(part->Object())) continue;
+    if (part != widest && !IsHead(part->Object())) continue;
     for (const Vec3 side : {kUp, right, -right}) {
       spots.push_back({part, side * kRim * HalfWidth(part->Shape())});
     }

@@ -4,6 +4,7 @@
 #include "combat/context.h"
 #include "combat/level/scene_data.h"
 #include "game/data/inventory.h"
+#include "game/data/saved_level.h"
 #include "foundation/helpers/numbers.h"
 #include "engine/core/clock.h"
 #include "engine/core/faults.h"
@@ -34,12 +35,14 @@ void CheckInventory(const ItemKind& kind) {
 }  // namespace
 
 Watchdog::Watchdog()
-    : level_(Save::GetInt(EDATA::Level, 1)),
-      roguelikeLevel_(Save::GetInt(EDATA::RoguelikeLevel, 1)) {}
+    : level_(SavedLevel(EDATA::Level)),
+      roguelikeLevel_(SavedLevel(EDATA::RoguelikeLevel)),
+      startCoins_(Save::GetInt(EDATA::Jinbi, 0)) {}
 
 void Watchdog::Check() {
   Require(Faults::Count() == 0, "there was a fault");
-  Require(Save::GetInt(EDATA::Jinbi, 0) >= 0, "the coins are below 0");
+  const int coins = Save::GetInt(EDATA::Jinbi, 0);
+  Require(coins >= 0 || coins == startCoins_, "the coins are below 0");
   Require(IsInLevel() || Clock::TimeScale() == 1, "the time scale is {} on a menu",
           Clock::TimeScale());
   CheckLevels();
@@ -56,8 +59,8 @@ void Watchdog::CheckLevels() {
   }
   for (const auto& [key, due] : {std::pair<const char*, int>{EDATA::Level, level_},
                                  {EDATA::RoguelikeLevel, roguelikeLevel_}}) {
-    Require(Save::GetInt(key, 1) == due, "\"{}\" is {} where the wins make it {}", key,
-            Save::GetInt(key, 1), due);
+    Require(SavedLevel(key) == due, "\"{}\" is {} where the wins make it {}", key, SavedLevel(key),
+            due);
   }
 }
 

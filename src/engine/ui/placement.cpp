@@ -62,7 +62,7 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
   }
   if (sinking && sinking->face == place.object) place.origin -= place.up * sinking->sink;
   all.push_back(place);
-  if (place.object->ChildCount() == 0) return;
+  if (place.object->ChildCount() == 0 || !place.object->IsActiveSelf()) return;
 
   const Ref<Image> image = place.Running<Image>();
   if (place.Running<ScrollView>() || (image && image->clipsChildren)) {
@@ -72,7 +72,7 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
   const Ref<ModelPreview> preview = place.object->Get<ModelPreview>();
   for (int i = 0; i < place.object->ChildCount(); ++i) {
     const Ref<SceneObject> child = place.object->Child(i);
-    if (!child->IsActiveSelf() || child->Get<Canvas>()) continue;
+    if ((!child->IsActiveSelf() && purpose != Purpose::kDrawing) || child->Get<Canvas>()) continue;
     if (preview && child == preview->root) continue;
     const Placement childPlace = PlaceChild(place, child);
     if (IsAnywhere(childPlace)) PlaceTree(childPlace, purpose, sinking, all);

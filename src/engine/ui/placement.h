@@ -38,7 +38,8 @@ struct Placement {
 };
 
 /// Whether to place things as they are drawn, or as they are touched: a pressed button must not
-/// shrink from under the finger.
+/// shrink from under the finger. For drawing, each hidden object of a shown one comes too, as it
+/// would be drawn once shown, so that its pictures can be made ahead of need.
 enum class Purpose { kDrawing, kTouching };
 
 /// Every active object on every canvas, from the bottom to the top, less those scaled to nothing.

@@ -65,6 +65,16 @@ void AddDamageNumber(const DamageNumber::Floating& number, Painters& painters) {
                               .clip = {.max = Screen::Size()}});
 }
 
+/// Rasterises the pictures of the hidden images among the shown ones, such as the scope or the
+/// wound vignette, so that the frame in which one first shows has nothing to make. What this adds
+/// to the draw list is not for drawing.
+void WarmUp(const std::vector<Placement>& places, Painters& painters) {
+  for (const Placement& place : places) {
+    const Ref<Image> image = place.object->Get<Image>();
+    if (image && !place.object->IsActiveSelf()) painters.images.Add(*image, place);
+  }
+}
+
 /// `box` is in pixels of the picture.
 PixelRect InFramebuffer(const Box& box, PixelRect picture) {
   const glm::ivec2 min = glm::round(box.min), max = glm::round(box.max);
@@ -92,13 +102,15 @@ UiPainter::~UiPainter() = default;
 
 bool UiPainter::Prepare() {
   std::optional<Painters>& painters = parts_->painters;
-  parts_->list.Clear();
   if (painters->atlas.PixelCount() >
       kAtlasPixels + kAtlasScreens * Screen::Width() * Screen::Height()) {
     painters.emplace(parts_->list);
   }
+  std::vector<Placement> places = PlaceWidgets(Purpose::kDrawing);
+  WarmUp(places, *painters);
+  parts_->list.Clear();
+  std::erase_if(places, [](const Placement& place) { return !place.object->IsActiveSelf(); });
 
-  const std::vector<Placement> places = PlaceWidgets(Purpose::kDrawing);
   const auto cover = std::find_if(places.rbegin(), places.rend(), [&](const Placement& place) {
     const Ref<Image> image = place.Running<Image>();
     return image && painters->images.CoversScreen(*image, place);

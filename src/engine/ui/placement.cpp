@@ -55,7 +55,7 @@ bool IsAnywhere(const Placement& place) {
 void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vector<Placement>& all) {
   if (const Ref<Button> button = place.Running<Button>()) {
     place.greyed |= !button->interactable;
-    if (button->IsDown() && purpose == Purpose::kDrawing) {
+    if (button->IsDown() && purpose != Purpose::kTouching) {
       sinking = button;
       if (!button->face) Transform(place, place.size * 0.5f, kNoRotation, Vec2{kPressedScale});
     }
@@ -72,7 +72,7 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
   const Ref<ModelPreview> preview = place.object->Get<ModelPreview>();
   for (int i = 0; i < place.object->ChildCount(); ++i) {
     const Ref<SceneObject> child = place.object->Child(i);
-    if ((!child->IsActiveSelf() && purpose != Purpose::kDrawing) || child->Get<Canvas>()) continue;
+    if ((!child->IsActiveSelf() && purpose != Purpose::kWarming) || child->Get<Canvas>()) continue;
     if (preview && child == preview->root) continue;
     const Placement childPlace = PlaceChild(place, child);
     if (IsAnywhere(childPlace)) PlaceTree(childPlace, purpose, sinking, all);

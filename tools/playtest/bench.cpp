@@ -1,6 +1,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/gunner.h"
 #include "playtest/commands.h"
+#include "playtest/first_times.h"
 #include "playtest/stage.h"
 #include "combat/context.h"
 #include "game/data/edata.h"
@@ -95,6 +96,7 @@ long PeakMegabytes() {
 }  // namespace
 
 bool BenchCommand(Arguments& arguments) {
+  const auto launch = std::chrono::steady_clock::now();
   const int combatants = arguments.TakeNumber("--combatants", 30, 1, 2000);
   const int levelNumber = arguments.TakeNumber("--level", 0, 1, 10000);
   const bool draw = arguments.TakeFlag("--draw");
@@ -106,6 +108,7 @@ bool BenchCommand(Arguments& arguments) {
   if (draw) offscreen.emplace(AntiAliasing::kIfHardware);
   std::vector<double> times;
   DrawStats most;
+  std::optional<FirstTimes> firsts;
   Driver driver;
   driver.runFrame = [&] {
     DrawStats stats;
@@ -114,11 +117,15 @@ bool BenchCommand(Arguments& arguments) {
       if (offscreen) stats = offscreen->Draw();
     }));
     most = {std::max(most.triangles, stats.triangles), std::max(most.draws, stats.draws)};
+    if (firsts) firsts->Note(times.back());
   };
   driver.OpenGame();
+  const double start =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launch).count();
 
   Save::SetInt(EDATA::Level, levelNumber > 0 ? levelNumber : FirstRifleLevel());
   const double load = MillisecondsOf([&] { Bot(driver, stage.Seed()).StartLevel(false); });
+  firsts.emplace(CurrentLevel());
   driver.WaitUntil([] { return InputManager::instance().GetHandleInput(); }, kLongestFirstWalk);
 
   RandomGenerator random(stage.Seed());
@@ -132,10 +139,10 @@ bool BenchCommand(Arguments& arguments) {
 
   std::ranges::sort(times);
   fmt::print(
-      "combatants={} median_ms={:.2f} p99_ms={:.2f} triangles={} draws={} load_ms={:.0f} "
-      "peak_mb={}\n",
+      "combatants={} median_ms={:.2f} p99_ms={:.2f} triangles={} draws={} start_ms={:.0f} "
+      "load_ms={:.0f} {} peak_mb={}\n",
       combatants, times[times.size() / 2], times[times.size() * 99 / 100], most.triangles,
-      most.draws, load, PeakMegabytes());
+      most.draws, start, load, firsts->Report(), PeakMegabytes());
   offscreen.reset();
   if (shot) driver.Shot(*shot);
   return true;

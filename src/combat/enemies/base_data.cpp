@@ -18,7 +18,9 @@ namespace {
 constexpr double kShotsToKillBoss = 150;
 constexpr float kBossScale = 1.2f;
 constexpr float kRagdollResetPeriod = 1;  // real seconds
-constexpr float kShotInterval = 0.1f;     // real seconds
+/// Combatants that arrive together take this many turns, so that no one frame resets them all.
+constexpr int kRagdollResetTurns = 16;
+constexpr float kShotInterval = 0.1f;  // real seconds
 constexpr float kGlideSeconds = 0.5f;
 
 }  // namespace
@@ -46,6 +48,8 @@ void BaseData::Init(Side _type, const jiangShiModelInfo& _info, int _id) {
   SetStats();
   CreateMarkers();
   ResetPm();
+  const float turn = static_cast<float>(id % kRagdollResetTurns) / kRagdollResetTurns;
+  ScheduleResetPm(kRagdollResetPeriod * (1 + turn));
 }
 
 void BaseData::TakeGun() {
@@ -91,8 +95,12 @@ void BaseData::ResetPm() {
     pm->Object()->SetActive(false);
     pm->Object()->SetActive(true);
   }
+  ScheduleResetPm(kRagdollResetPeriod);
+}
+
+void BaseData::ScheduleResetPm(float seconds) {
   Tick::RemoveCallback({this, &BaseData::ResetPm});
-  Tick::AddCallback({this, &BaseData::ResetPm}, kRagdollResetPeriod);
+  Tick::AddCallback({this, &BaseData::ResetPm}, seconds);
 }
 
 Ref<AnimationState> BaseData::PlayerAnimator(Ref<AnimationClip> clip, float fade) {

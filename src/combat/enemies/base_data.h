@@ -145,6 +145,7 @@ class BaseData : public Figure {
  private:
   void TakeGun();
   void SetStats();
+  void ScheduleResetPm(float seconds);
   void RetreatIfDue();
   void LeaveLevel();
 

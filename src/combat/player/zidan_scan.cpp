@@ -1,39 +1,20 @@
-// What a bullet hits. Rays are cast one after another, each passing what the last ones met.
+// What a bullet hits. What its ray meets is looked at nearest first, and once one collider of an
+// object has been looked at, the rest of that object is passed.
 
 #include "combat/enemies/base_data.h"
 #include "combat/player/zidan_data.h"
 #include "game/data/layers.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
 using Layer = SpriteLayerEnum;
 
+/// As many objects as a bullet looks at before it gives up.
 constexpr int kMostRays = 10;
 constexpr LayerMask kBulletMask =
     MaskOf(Layer::Default, Layer::JiangShi, Layer::Ragdoll, Layer::player);
-
-/// Objects that rays pass for as long as this exists.
-class PassedObjects {
- public:
-  ~PassedObjects() {
-    for (int i = 0; i < count_; ++i) entries_[i].object->layer = entries_[i].layer;
-  }
-
-  void Add(Ref<SceneObject> object) {
-    entries_.at(count_++) = {object, std::exchange(object->layer, LayerOf(Layer::Ignore_Raycast))};
-  }
-
- private:
-  /// An object that rays pass, and the layer to give back to it.
-  struct Entry {
-    Ref<SceneObject> object;
-    int layer;
-  };
-  std::array<Entry, kMostRays> entries_{};
-  int count_ = 0;
-};
 
 /// Whether `object` is a combatant's own, or a part of `body`. That is the owner of the first part
 /// met, until a combatant's own collider is met.
@@ -53,12 +34,12 @@ std::optional<RayHit> ScanForHit(const Ray& ray, float length, Side shooter) {
   std::optional<RayHit> chosen;
   bool beganOnMainCollider = false;
   Ref<BaseData> body;
-  PassedObjects passed;
+  std::vector<Ref<SceneObject>> passed;
 
-  for (int i = 0; i < kMostRays; ++i) {
-    const std::optional<RayHit> hit = Physics::Raycast(ray, length, kBulletMask);
-    if (!hit) break;
-    const Ref<SceneObject> object = hit->collider->Object();
+  for (const RayHit& hit : Physics::RaycastAll(ray, length, kBulletMask)) {
+    const Ref<SceneObject> object = hit.collider->Object();
+    if (std::ranges::find(passed, object) != passed.end()) continue;
+    if (std::ssize(passed) == kMostRays) break;
     const auto layer = static_cast<Layer>(object->layer);
 
     if (layer == Layer::Default) {
@@ -76,7 +57,7 @@ std::optional<RayHit> ScanForHit(const Ray& ray, float length, Side shooter) {
         if (!chosen || beganOnMainCollider) chosen = hit;
       }
     }
-    passed.Add(object);
+    passed.push_back(object);
   }
   return chosen;
 }

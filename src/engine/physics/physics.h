@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <optional>
+#include <vector>
 
 struct RayHit {
   Ref<Collider> collider;
@@ -23,5 +24,9 @@ inline constexpr LayerMask kDefaultMask = kAllLayers & ~MaskOf(kIgnoredLayer);
 /// where their objects are now, and passes any that it starts inside or on the surface of.
 /// The direction may have any length; a zero one hits nothing.
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kDefaultMask);
+
+/// All that Raycast could meet, nearest first, so that the first is what it does meet. One walk
+/// costs much less than a ray cast again after each hit.
+std::vector<RayHit> RaycastAll(const Ray& ray, float length, LayerMask layers = kDefaultMask);
 
 }  // namespace Physics

@@ -55,14 +55,14 @@ bool IsAnywhere(const Placement& place) {
 void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vector<Placement>& all) {
   if (const Ref<Button> button = place.Running<Button>()) {
     place.greyed |= !button->interactable;
-    if (button->IsDown() && purpose == Purpose::kDrawing) {
+    if (button->IsDown() && purpose != Purpose::kTouching) {
       sinking = button;
       if (!button->face) Transform(place, place.size * 0.5f, kNoRotation, Vec2{kPressedScale});
     }
   }
   if (sinking && sinking->face == place.object) place.origin -= place.up * sinking->sink;
   all.push_back(place);
-  if (place.object->ChildCount() == 0) return;
+  if (place.object->ChildCount() == 0 || !place.object->IsActiveSelf()) return;
 
   const Ref<Image> image = place.Running<Image>();
   if (place.Running<ScrollView>() || (image && image->clipsChildren)) {
@@ -72,7 +72,7 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
   const Ref<ModelPreview> preview = place.object->Get<ModelPreview>();
   for (int i = 0; i < place.object->ChildCount(); ++i) {
     const Ref<SceneObject> child = place.object->Child(i);
-    if (!child->IsActiveSelf() || child->Get<Canvas>()) continue;
+    if ((!child->IsActiveSelf() && purpose != Purpose::kWarming) || child->Get<Canvas>()) continue;
     if (preview && child == preview->root) continue;
     const Placement childPlace = PlaceChild(place, child);
     if (IsAnywhere(childPlace)) PlaceTree(childPlace, purpose, sinking, all);

@@ -9,6 +9,7 @@
 #include "engine/ui/draw/label_painter.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,9 @@ using Vertex = DrawList::Vertex;
 // Resizing the window leaves pictures of every size behind. Past this many pixels they all go.
 constexpr long kAtlasPixels = 2 * 2048 * 2048;
 constexpr long kAtlasScreens = 8;  // on top of those
+
+/// Hidden images are made ready in one frame of so many, and whenever a screen opens or closes.
+constexpr int kWarmingPeriod = 30;  // frames
 
 constexpr Color kDebugButtonColor{0, 0, 0, 0.6f};
 constexpr float kDebugButtonRadius = 10;  // canvas units
@@ -65,6 +69,16 @@ void AddDamageNumber(const DamageNumber::Floating& number, Painters& painters) {
                               .clip = {.max = Screen::Size()}});
 }
 
+/// Rasterises the pictures of the hidden images among the shown ones, such as the scope or the
+/// wound vignette, so that the frame in which one first shows has nothing to make. What this adds
+/// to the draw list is not for drawing.
+void WarmUp(Painters& painters) {
+  for (const Placement& place : PlaceWidgets(Purpose::kWarming)) {
+    const Ref<Image> image = place.object->Get<Image>();
+    if (image && !place.object->IsActiveSelf()) painters.images.Add(*image, place);
+  }
+}
+
 /// `box` is in pixels of the picture.
 PixelRect InFramebuffer(const Box& box, PixelRect picture) {
   const glm::ivec2 min = glm::round(box.min), max = glm::round(box.max);
@@ -85,6 +99,8 @@ struct UiPainter::Parts {
                          {1, GL_FLOAT, offsetof(Vertex, grey)}}};
   DrawList list;
   std::optional<Painters> painters{list};
+  std::vector<Ref<Canvas>> canvases;  ///< Those that were open at the last warming.
+  int framesToWarm = 0;
 };
 
 UiPainter::UiPainter() : parts_(std::make_unique<Parts>()) {}
@@ -92,11 +108,18 @@ UiPainter::~UiPainter() = default;
 
 bool UiPainter::Prepare() {
   std::optional<Painters>& painters = parts_->painters;
-  parts_->list.Clear();
   if (painters->atlas.PixelCount() >
       kAtlasPixels + kAtlasScreens * Screen::Width() * Screen::Height()) {
     painters.emplace(parts_->list);
+    parts_->framesToWarm = 0;
   }
+  std::vector<Ref<Canvas>> canvases = Canvas::Stack();
+  if (--parts_->framesToWarm < 0 || canvases != parts_->canvases) {
+    WarmUp(*painters);
+    parts_->framesToWarm = kWarmingPeriod;
+    parts_->canvases = std::move(canvases);
+  }
+  parts_->list.Clear();
 
   const std::vector<Placement> places = PlaceWidgets(Purpose::kDrawing);
   const auto cover = std::find_if(places.rbegin(), places.rend(), [&](const Placement& place) {

@@ -106,6 +106,28 @@ TEST_F(PhysicsTest, RaysSeeTheSceneAsItIsWithinTheFrame) {
   EXPECT_EQ(HitFrom({40, 0, 0}), "far");
 }
 
+TEST_F(PhysicsTest, AllThatARayMeetsComesNearestFirstAsRaycastWouldMeetIt) {
+  Spawn(R"({"children": [
+    {"name": "far", "position": [0, 0, 9], "BoxCollider": {}},
+    {"name": "trigger", "position": [0, 0, 2], "BoxCollider": {"isTrigger": true}},
+    {"name": "near", "position": [0, 0, 5], "layer": 9, "BoxCollider": {}},
+    {"name": "twin", "position": [0, 0, 5], "layer": 9, "BoxCollider": {}}]})");
+  const auto names = [](float length, LayerMask layers) {
+    std::vector<std::string> met;
+    for (const RayHit& hit : Physics::RaycastAll({Vec3{0}, kForward * 2.0f}, length, layers)) {
+      met.push_back(hit.collider->Object()->name);
+    }
+    const auto first = Physics::Raycast({Vec3{0}, kForward}, length, layers);
+    EXPECT_EQ(first ? first->collider->Object()->name : "", met.empty() ? "" : met.front());
+    return met;
+  };
+  const auto twin = testing::AnyOf("near", "twin");
+  EXPECT_THAT(names(100, Physics::kDefaultMask), ElementsAre(twin, twin, "far"));
+  EXPECT_THAT(names(100, MaskOf(0)), ElementsAre("far"));
+  EXPECT_THAT(names(5, Physics::kDefaultMask), ElementsAre(twin, twin));
+  EXPECT_THAT(names(4, Physics::kDefaultMask), ElementsAre());
+}
+
 class ContactLog : public Component, public ContactListener {
  public:
   void OnContactBegin(Ref<Collider> other) override { lines.push_back("+" + NameOf(other)); }

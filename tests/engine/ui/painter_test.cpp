@@ -109,6 +109,18 @@ TEST_F(PainterTest, ResizingForEverKeepsMemoryBounded) {
   EXPECT_LT(Renderer::GlObjectCount(), objects + 25);
 }
 
+TEST_F(PainterTest, AHiddenImageIsRasterisedBeforeItShows) {
+  // Larger than a shared page takes, so it gets a texture of its own.
+  Draw(
+      R"({"name": "scope", "active": false, "UiRect": {"size": 700}, "Image": {"sprite": "white"}})");
+  EXPECT_TRUE(Shows(kBlack, 0, 0));
+  const int objects = Renderer::GlObjectCount();
+  canvas->Find("scope")->SetActive(true);
+  shot = offscreen.Capture();
+  EXPECT_TRUE(Shows(kWhite, 0, 0));
+  EXPECT_EQ(Renderer::GlObjectCount(), objects);
+}
+
 TEST_F(PainterTest, EveryWidgetTogetherTakesFewDraws) {
   const Ref<SceneObject> showcase = Scene::Copy(Resources::Load<SceneObject>("Fixtures/showcase"));
   Wait(1);

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 printf 'wait 1\nshot %s/home.png\n' "$here" | "$playtest" script
 
 # Each picture is the thickest moment of the bot's fight in one level of that place.
-for shot in downtown:5 port:13 desert:16 rooftops:24 yard:28 ruins:38; do
+for shot in downtown:5 port:13 desert:16 rooftops:22 yard:28 ruins:38; do
   place=${shot%:*} level=${shot#*:}
   "$playtest" campaign --from "$level" --levels 1 --shots "$work" >/dev/null
   mv "$work/level-$(printf %02d "$level").png" "$here/$place.png"

@@ -55,8 +55,7 @@ class AnimationLayer : public EngineObject {
 
   void SetMask(const BodyMask& mask);
 
-  /// How much it shows over the layers below, from 0 to 1.
-  float Weight() const { return weight_; }
+  /// How much it shows over the layers below, from 0 to 1, is faded to target.
   void FadeWeight(float target, float seconds);
 
  private:

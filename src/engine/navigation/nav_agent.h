@@ -21,7 +21,6 @@ class NavAgent : public Component {
 
   /// It is kept while the agent is switched off. Throws if it is not a finite point.
   void SetDestination(Vec3 destination);
-  std::optional<Vec3> Destination() const { return destination_; }
 
   /// For the frame loop: lets every agent walk for the frame's game time.
   static void WalkAll();

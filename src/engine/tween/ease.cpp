@@ -14,8 +14,6 @@ float Eased(Ease ease, float t) {
       return t * t;
     case Ease::kOutQuad:
       return 1 - left * left;
-    case Ease::kInOutQuad:
-      return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
     case Ease::kInOutSine:
       return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
     case Ease::kOutExpo:

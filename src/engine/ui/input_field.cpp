@@ -8,6 +8,5 @@ void InputField::SetText(std::string_view text) {
   if (characterLimit > 0 && std::ssize(characters) > characterLimit) {
     text = {text.data(), characters[characterLimit].bytes.data()};
   }
-  text_ = text;
-  if (const Ref<Label> label = Object()->Get<Label>()) label->text = text_;
+  if (const Ref<Label> label = Object()->Get<Label>()) label->text = text;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 
-#include <string>
 #include <string_view>
 
 /// A line of text of limited length, shown in the Label on its object.
@@ -10,12 +9,8 @@ class InputField : public Component {
  public:
   COMPONENT_FIELDS(Component, characterLimit)
 
-  const std::string& Text() const { return text_; }
   /// Cuts it at the limit.
   void SetText(std::string_view text);
 
   int characterLimit = 0;  ///< 0 is none.
-
- private:
-  std::string text_;
 };

@@ -11,7 +11,7 @@ namespace Input {
 namespace {
 
 struct Event {
-  enum class Kind { kDown, kMove, kUp, kCancel, kCancelAll };
+  enum class Kind { kDown, kMove, kUp, kCancelAll };
   Kind kind;
   int finger = 0;
   Vec2 position{0};
@@ -58,9 +58,6 @@ void Deliver(const Event& event) {
         ended.mapped()->Lift();
       }
       break;
-    case Event::Kind::kCancel:
-      Cancel(event.finger);
-      break;
     case Event::Kind::kCancelAll:
       while (!touches.empty()) Cancel(touches.begin()->first);
       break;
@@ -80,8 +77,6 @@ void FingerMove(int finger, Vec2 position) {
 void FingerUp(int finger, Vec2 position) {
   waiting.push_back({Event::Kind::kUp, finger, position});
 }
-
-void FingerCancel(int finger) { waiting.push_back({Event::Kind::kCancel, finger}); }
 
 void ReleaseEverything() {
   waiting.push_back({Event::Kind::kCancelAll});

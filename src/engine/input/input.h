@@ -12,8 +12,6 @@ namespace Input {
 void FingerDown(int finger, Vec2 position);
 void FingerMove(int finger, Vec2 position);
 void FingerUp(int finger, Vec2 position);
-/// A release that makes no click and no tap.
-void FingerCancel(int finger);
 
 /// For a lost focus: cancels every touch and centres the axes.
 void ReleaseEverything();

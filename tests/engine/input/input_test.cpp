@@ -100,7 +100,7 @@ TEST_F(InputTest, AWidgetKeepsItsTouchAfterItHasStoppedCatching) {
   EXPECT_THAT(heard, ElementsAre("start", "down 0,0"));
 }
 
-TEST_F(InputTest, ALostFocusOrACancelReleasesWithoutClickOrTap) {
+TEST_F(InputTest, ALostFocusReleasesWithoutClickOrTap) {
   Input::FingerDown(1, kOnButton);
   Input::FingerDown(2, kOnNothing);
   Input::SetAxes(1, -1);
@@ -112,11 +112,6 @@ TEST_F(InputTest, ALostFocusOrACancelReleasesWithoutClickOrTap) {
   Step();
   EXPECT_THAT(TakeHeard(), ElementsAre("release", "up"));
   EXPECT_EQ(Input::Axis("Horizontal"), 0);
-
-  Input::FingerDown(1, kOnPad);
-  Input::FingerCancel(1);
-  Step();
-  EXPECT_THAT(heard, ElementsAre("press pad", "release"));
 }
 
 TEST_F(InputTest, AButtonClicksOnlyIfInteractableAndReleasedOnIt) {

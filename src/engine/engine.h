@@ -7,6 +7,7 @@
 /// the same game runs in a window and on a virtual clock.
 namespace Engine {
 
+/// What the host fixes before the first frame.
 struct Settings {
   std::string assetsFolder;  ///< Empty: the one that belongs to the executable.
   std::string saveFile;      ///< Empty: nothing is written to disk.

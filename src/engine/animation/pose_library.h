@@ -28,6 +28,7 @@ struct BoneKey {
 /// A pose as it is written: for each bone of the skeleton, perhaps a key.
 using KeyPose = std::vector<std::optional<BoneKey>>;
 
+/// A bone of the skeleton, at rest.
 struct SkeletonBone {
   std::string name;
   int parent = BoneKey::kModel;

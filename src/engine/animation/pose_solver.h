@@ -4,6 +4,7 @@
 
 #include <vector>
 
+/// A key pose and its time.
 struct TimedPose {
   float time = 0;  ///< Seconds.
   KeyPose pose;

@@ -139,6 +139,7 @@ class Delegate {
   template <class...>
   friend class Delegate;
 
+  /// One listener.
   struct Call {
     CallIdentity identity;
     std::function<void(Args...)> function;

@@ -24,6 +24,7 @@ inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
+/// A half-line.
 struct Ray {
   Vec3 origin{0};
   Vec3 direction{0};  ///< Of length 1.

@@ -22,6 +22,7 @@ struct Handle {
 
  private:
   friend class EngineObject;
+  /// Where a handle finds its object, if it is still alive.
   struct Slot {
     EngineObject* object = nullptr;
     uint32_t generation = 0;

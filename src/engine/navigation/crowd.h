@@ -11,6 +11,7 @@ class NavAgent;
 /// Nobody is ever pushed or held up: the game would take a still frame for arrival.
 class Crowd {
  public:
+  /// An agent where it stands this frame.
   struct Member {
     Ref<NavAgent> agent;
     Vec3 position{0};

@@ -49,6 +49,7 @@ class NavMesh {
   bool IsOpen(Vec3 from, Vec3 to) const;
 
  private:
+  /// A tile as Detour keeps it.
   struct BuiltTile {
     std::vector<unsigned char> data;
     dtTileRef ref = 0;  ///< 0 if there is nowhere to stand.

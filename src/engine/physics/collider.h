@@ -59,6 +59,7 @@ class Collider : public Component {
   Listing listing_;
 };
 
+/// A box about `center`.
 class BoxCollider : public Collider {
  public:
   COMPONENT_FIELDS(Collider, size)
@@ -70,6 +71,7 @@ class BoxCollider : public Collider {
   Solid Measure() const override;
 };
 
+/// A ball about `center`.
 class SphereCollider : public Collider {
  public:
   COMPONENT_FIELDS(Collider, radius)
@@ -83,6 +85,7 @@ class SphereCollider : public Collider {
 enum class CapsuleAxis { kX, kY, kZ };
 ENUM_NAMES(CapsuleAxis, "x", "y", "z")
 
+/// A cylinder with rounded ends about `center`.
 class CapsuleCollider : public Collider {
  public:
   COMPONENT_FIELDS(Collider, radius, height, axis)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+/// Where a ray meets a collider.
 struct RayHit {
   Ref<Collider> collider;
   Vec3 point{0};

@@ -53,6 +53,7 @@ class Ragdoll : public ColliderGroup {
   void OnLateUpdate() override;
 
  private:
+  /// A part of the body and the bone that it follows.
   struct Limb {
     Ref<RagdollPart> part;
     Ref<Collider> collider;

@@ -5,6 +5,7 @@
 /// Vibration, on a device that has a motor.
 namespace Haptics {
 
+/// One buzz of the motor.
 struct Pulse {
   float strength;  ///< 0 to 1.
   float seconds;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+/// The languages that the game tells apart.
 enum class Language {
   kEnglish,
   kChinese,  ///< With no word on the script.

@@ -26,6 +26,7 @@ struct Orientations {
   friend bool operator==(Orientations, Orientations) = default;
 };
 
+/// What the game asks of the device.
 struct Settings {
   bool keepAwake = false;
   int frameRate = 30;  ///< Frames a second to aim at.

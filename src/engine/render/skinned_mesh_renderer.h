@@ -14,6 +14,7 @@ class SkinnedMeshRenderer : public Listed<SkinnedMeshRenderer>, public Appearanc
   void GetPose(std::vector<Mat4>& matrices) const;
 
  private:
+  /// A bone that moves the mesh.
   struct Joint {
     Ref<SceneObject> bone;
     Mat4 fromModel{1};  ///< Into the bone's space, at rest.

@@ -22,6 +22,7 @@ class AssetFiles {
   ResourceFile Read(const std::string& name) const;
 
  private:
+  /// Where a file lies.
   struct Location {
     std::string folder;
     std::string name;

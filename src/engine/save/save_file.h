@@ -12,6 +12,7 @@ struct sqlite3;
 using SaveValue = std::variant<int64_t, std::string>;
 using SaveValues = std::map<std::string, SaveValue, std::less<>>;
 
+/// A store that cannot be read or written.
 struct SaveError : std::runtime_error {
   SaveError(const std::string& text, bool isDamage) : runtime_error(text), isDamage(isDamage) {}
 
@@ -21,6 +22,7 @@ struct SaveError : std::runtime_error {
 /// A connection to the SQLite file of the save store. Everything throws SaveError.
 class SaveFile {
  public:
+  /// How far the file may be touched.
   enum class Access {
     kReadWrite,
     /// Reads the file and its log without writing a byte, as a full disk demands.

@@ -103,11 +103,13 @@ class Fields {
   void Repoint(const CopyMap& copies) const;
 
  private:
+  /// What a field of one type is read, copied and repointed with.
   struct Operations {
     void (*read)(void* value, const JsonValue&, const RefResolver&);
     void (*copy)(void* value, const void* source);
     void (*repoint)(void* value, const CopyMap&);
   };
+  /// One field of one object.
   struct Entry {
     const char* names;
     int position;  ///< Of this field's name among `names`.

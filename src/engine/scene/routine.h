@@ -19,6 +19,7 @@ struct GameSeconds {
 /// NextFrame, GameSeconds and a LoadRequest. Take its parameters by value: it outlives its call.
 class Routine {
  public:
+  /// The state that the compiler keeps for a running routine.
   struct promise_type {
     Routine get_return_object() { return Routine{Frame::from_promise(*this)}; }
     std::suspend_always initial_suspend() { return {}; }

@@ -160,6 +160,7 @@ class SceneObject final : public EngineObject {
  private:
   friend class Lifecycle;
 
+  /// Its place in the world, worked out from its parents.
   struct WorldPose {
     Mat4 matrix;
     Quat rotation;

@@ -48,6 +48,7 @@ class TweenAnimation : public Component {
   bool autoPlay = false;  ///< It restarts whenever it is enabled, and rewinds when disabled.
 
  private:
+  /// What the object was at the start, to play from.
   struct Start {
     Vec3 position, angles, scale;
     Color color;

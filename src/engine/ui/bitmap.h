@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+/// 8 bits a channel.
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;
 };

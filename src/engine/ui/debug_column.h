@@ -17,6 +17,7 @@ bool Button(std::string label);
 
 // For the rest of the UI.
 
+/// A button shown this frame, and where.
 struct Row {
   std::string label;
   Box box;  ///< Pixels.

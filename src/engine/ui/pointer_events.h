@@ -14,6 +14,7 @@ struct PointerEvent : UiEvent {
   Vec2 delta{0};  ///< Since it was last reported.
 };
 
+/// A widget that hears of the fingers that touch it.
 class PointerListener {
  public:
   /// The finger has come onto the widget, by touching down or by sliding.
@@ -33,6 +34,7 @@ class PointerListener {
   ~PointerListener() = default;
 };
 
+/// A widget that can be dragged.
 class DragListener {
  public:
   /// A finger has touched down, which may or may not go on to drag.

@@ -37,12 +37,14 @@ class Batch {
   void Draw(Pass pass, const Sight& sight);
 
  private:
+  /// A corner as the GPU reads it.
   struct Vertex {
     Vec3 position;
     float seat;
     std::array<int8_t, 4> normal;  ///< The last is its glow.
     std::array<uint8_t, 4> color;  ///< Multiplied by its alpha, which is 0 for added light.
   };
+  /// A triangle and its plane, for culling.
   struct Face {
     Vec4 plane;
     Triangle corners;

@@ -27,6 +27,7 @@ class MergedScenery {
     Appearance appearance;
     size_t item;
   };
+  /// The batch of one piece of scenery.
   struct Merged {
     Ref<Scenery> root;
     Batch batch;

@@ -17,6 +17,7 @@ class DamageNumber : public Component {
   /// Shows `value` at a point of the world.
   void Spawn(Vec3 position, int value) const;
 
+  /// A number on the screen this frame.
   struct Floating {
     Ref<const DamageNumber> style;
     int value;

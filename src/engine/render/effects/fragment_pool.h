@@ -27,6 +27,7 @@ namespace FragmentPool {
 
 void HideAll();
 
+/// A fragment to draw.
 struct Piece {
   Ref<Model> model;
   Mat4 matrix;

@@ -23,6 +23,7 @@ class TrailRenderer : public Listed<TrailRenderer> {
   Mesh Ribbon(Vec3 eye) const;
 
  private:
+  /// Where the trail was, and when in game time.
   struct Point {
     Vec3 position;
     double time;

@@ -17,6 +17,7 @@ enum Pass { kSolidPass, kBlendedPass, kShadowPass, kPassCount };
 
 /// Triangles baked from shapes, with their colours still open to replacement.
 struct Mesh {
+  /// A corner of a triangle, in the model's space.
   struct Vertex {
     Vec3 position{0};
     Vec3 normal{0};

@@ -27,6 +27,7 @@ struct ShapeStyle {
 
 /// A shape, a group or an included model, with all its copies.
 struct ModelNode {
+  /// A flat face of a shape, cut into triangles.
   struct Facet {
     std::vector<uint32_t> corners;
     std::vector<Vec3> normals;        ///< One for each corner.

@@ -16,6 +16,7 @@ struct Pigment {
 
 /// Paints by name.
 struct Palette {
+  /// A named paint.
   struct Entry {
     std::string name;
     Pigment paint;

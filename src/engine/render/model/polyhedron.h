@@ -8,11 +8,13 @@
 
 /// A shape as corners and faces, before it has colours or a place in its model.
 struct Polyhedron {
+  /// A point where faces meet.
   struct Corner {
     Vec3 position{0};
     float fade = 0;  ///< From 0 to 1 along the way in which its second colour comes in.
     int ring = 0;    ///< Which point of a limb it belongs to.
   };
+  /// A flat side.
   struct Face {
     std::vector<uint32_t> corners;  ///< Clockwise from outside.
     int surface = 0;                ///< Soft shading blends the faces of one surface.

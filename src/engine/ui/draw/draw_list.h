@@ -29,6 +29,7 @@ struct Paint {
 
 /// One frame of the UI as triangles, in runs that share a texture and a clip.
 struct DrawList {
+  /// A corner of a triangle.
   struct Vertex {
     Vec2 position;
     Vec2 uv;

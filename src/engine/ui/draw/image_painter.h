@@ -18,6 +18,7 @@ class ImagePainter {
   bool CoversScreen(const Image& image, const Placement& place);
 
  private:
+  /// A sprite as it lies in the atlas.
   struct Picture {
     Region region;
     Vec2 size;  ///< Pixels.

@@ -15,6 +15,7 @@ class LabelPainter {
   void Add(const Label& label, const Placement& place);
 
  private:
+  /// A letter drawn into the atlas.
   struct Glyph {
     Region region;
     Box box;  ///< Pixels from the pen.

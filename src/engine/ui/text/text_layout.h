@@ -8,6 +8,7 @@
 
 /// A label's text set in its rectangle. Lengths are canvas units from the bottom left of that.
 struct TextLayout {
+  /// One character where it is set.
   struct Letter {
     char32_t code;
     Vec2 pen;                    ///< On the baseline.

@@ -35,6 +35,7 @@ float SlopeBetween(float before, float after) {
   return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
 
+/// Works out the pose at one time from the key poses about it.
 class Solver {
  public:
   Solver(const Skeleton& skeleton, const std::vector<TimedPose>& keys, float period, float time)

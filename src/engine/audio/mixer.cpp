@@ -12,6 +12,7 @@ namespace {
 constexpr int kChannelCount = 48;
 constexpr int kBufferFrames = 512;  // 12 ms
 
+/// What plays on one channel of the mixer.
 struct Channel {
   Voice voice = 0;
   AudioClip::Samples samples;  ///< Keeps alive what the mixing thread reads.

@@ -5,6 +5,7 @@
 
 namespace {
 
+/// A touch on no widget, told to the gesture handlers.
 class FreeTouch final : public Touch {
  public:
   using Touch::Touch;

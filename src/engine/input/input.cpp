@@ -10,6 +10,7 @@
 namespace Input {
 namespace {
 
+/// What the host handed in, kept for the next frame.
 struct Event {
   enum class Kind { kDown, kMove, kUp, kCancelAll };
   Kind kind;
@@ -22,6 +23,7 @@ std::map<int, std::unique_ptr<Touch>> touches;  // by finger
 std::optional<int> clickedDebugRow;
 Vec2 axes{0};
 
+/// A touch on the debug column, which clicks the row that it starts and ends on.
 class DebugTouch final : public Touch {
  public:
   using Touch::Touch;

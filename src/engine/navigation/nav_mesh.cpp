@@ -29,6 +29,7 @@ constexpr float kRequiredLength = 120;  // metres
 /// The nearest point is looked for within each of these distances in turn.
 constexpr float kSearchRadii[] = {0.5f, 3, 10, 24, 60};  // metres
 
+/// Hands each polygon that a query finds to a function.
 struct PolygonVisitor : dtPolyQuery {
   explicit PolygonVisitor(std::function<void(dtPolyRef)> visit) : visit(std::move(visit)) {}
   void process(const dtMeshTile*, dtPoly**, dtPolyRef* polygons, int count) override {

@@ -18,6 +18,7 @@ constexpr double kSettlingTime = 0.5;  // seconds
 /// Nothing farther out than this is listed.
 constexpr float kWorldRadius = 1e6f;  // metres
 
+/// Hands the collider of each leaf that a query finds to a function.
 struct LeafVisitor : btDbvt::ICollide {
   explicit LeafVisitor(const ColliderIndex::Visit& visit) : visit(visit) {}
   using ICollide::Process;

@@ -13,6 +13,7 @@
 
 namespace {
 
+/// Two colliders that touch.
 struct Contact {
   Ref<Collider> a;
   Ref<Collider> b;

@@ -36,6 +36,7 @@ constexpr float kStillSpin = 0.8f;    // radians a second
 constexpr float kStillTime = 0.25f;   // seconds
 constexpr float kLongestRun = 4;      // seconds
 
+/// A Bullet rigid body and its shape.
 struct Body {
   Body(const Solid& solid, float mass)
       : shape(BulletShapeOf(solid)), body(mass, nullptr, shape.get(), Inertia(*shape, mass)) {

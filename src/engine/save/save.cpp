@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kRetrySeconds = 1;
 
+/// The values in memory, and the file that they are written to.
 struct Store {
   std::string path;  ///< Empty if nothing is to be written.
   std::optional<SaveFile> file;

@@ -34,6 +34,7 @@ void Call(Component& component, Callback callback) {
                 });
 }
 
+/// The copy of each object in a duplicated tree.
 class TreeCopyMap final : public CopyMap {
  public:
   void Add(const EngineObject& original, EngineObject& copy) { copies_[&original] = &copy; }

@@ -13,6 +13,7 @@ namespace {
 /// Keeps rounding from costing a tween an extra frame.
 constexpr double kSlack = 1e-6;  // seconds
 
+/// A tween in progress.
 struct TweenState {
   bool IsActive() const {
     return !ended && (target.GetHandle() == Handle{} ? !onComplete.IsOrphaned() : !!target);

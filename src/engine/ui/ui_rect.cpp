@@ -4,6 +4,7 @@
 
 namespace {
 
+/// An anchor that a template may give by name.
 struct NamedAnchor {
   std::string_view name;
   Anchor anchor;

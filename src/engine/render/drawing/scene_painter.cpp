@@ -16,6 +16,7 @@ constexpr int kFineShadowMap = 2048;
 /// Light adds up in linear terms, for which a square is near enough.
 Vec3 Linear(Color color) { return {color.r * color.r, color.g * color.g, color.b * color.b}; }
 
+/// The light of the scene, as the shaders read it.
 struct Lighting {
   Vec3 sunDirection = -kUp;
   Vec3 sun{0}, sky{0}, ground{0};

@@ -15,6 +15,7 @@ constexpr float kLift = 0.03f;  // of the screen's height: it starts clear of th
 /// Sideways against upwards, in turn, so that the numbers of a burst fan out.
 constexpr float kDrifts[] = {0.7f, -0.7f, 1.4f, 0, -1.4f};
 
+/// A number at a point of the world, from its birth in game time.
 struct Spawned {
   Ref<const DamageNumber> style;
   Vec3 position;

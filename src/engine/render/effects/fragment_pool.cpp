@@ -17,6 +17,7 @@ constexpr int kHops = 3;
 constexpr float kSpread = 60;  // degrees from straight up
 constexpr float kRoll = 150;   // degrees for each metre that it travels
 
+/// A piece thrown out, from its birth in game time.
 struct Fragment {
   Ref<Model> model;
   Color tint;

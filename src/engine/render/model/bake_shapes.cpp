@@ -22,6 +22,7 @@ std::string OtherSide(std::string bone) {
   return bone;
 }
 
+/// Bakes a tree of nodes into a mesh.
 class Baker {
  public:
   Baker(const JsonValue& where, Mesh& mesh) : where_(where), mesh_(mesh) {}

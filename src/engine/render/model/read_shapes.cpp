@@ -87,6 +87,7 @@ void SetShape(ModelNode& node, Polyhedron shape, const std::vector<Vec3>& skippe
   node.corners = std::move(shape.corners);
 }
 
+/// Reads a model's list of shapes into nodes, with their parts and paints.
 class Reader {
  public:
   Reader(const std::optional<JsonValue>& parts, Palette& palette)

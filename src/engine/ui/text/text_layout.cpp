@@ -14,6 +14,7 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestEm = 6;  // canvas units
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
+/// The characters set on one line.
 struct Line {
   std::span<const Character> characters;
   float width = 0;  ///< Ems.

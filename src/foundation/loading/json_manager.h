@@ -45,6 +45,7 @@ class JsonManager : public Singleton<JsonManager> {
 
  private:
   using CreateRecord = std::unique_ptr<JsonBaseData> (*)();
+  /// One loaded table: its records in file order, and each by its id.
   struct Table {
     std::vector<std::unique_ptr<JsonBaseData>> records;
     std::map<std::string, const JsonBaseData*> byId;

@@ -10,6 +10,7 @@ class LoadInfoBase : public BaseScriptPool {
   const std::string& ResName() const { return request_.resName; }
 
  protected:
+  /// What was asked for: the path, the caller's parameter and the resource's name.
   struct Request {
     std::string path;
     std::any parameter;

@@ -54,6 +54,7 @@ class ObjectCache {
  private:
   static constexpr int kFramesBetweenSweeps = 30;
 
+  /// A parked object, and when it was parked.
   struct ObjectData {
     T data;
     double time;  ///< Game time at which it was parked.

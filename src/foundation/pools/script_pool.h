@@ -55,6 +55,7 @@ class PoolData {
   void CheckRecoveryScript();
 
  private:
+  /// The objects of one type that are handed out, and those that wait to be reused.
   struct Pool {
     std::vector<Object> inUse, idle;
   };

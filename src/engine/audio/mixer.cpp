@@ -1,10 +1,19 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/core/log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#ifdef BREAKCOVER_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 namespace Mixer {
 namespace {
@@ -27,6 +36,20 @@ int ToSteps(float volume) {
   return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.f) * MIX_MAX_VOLUME)) : 0;
 }
 
+#ifdef BREAKCOVER_HAS_ALSA
+/// ALSA writes to the terminal whenever a card is missing. Its lines go to the trace instead: the
+/// host says in one line that the game plays in silence.
+void TraceAlsa(const char* file, int line, const char* function, int, const char* format, ...) {
+  if (!Log::IsOn()) return;
+  std::array<char, 512> text{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  Log::Info("alsa {}:{} ({}): {}", file, line, function, text.data());
+}
+#endif
+
 template <class Call>
 void WithChannelOf(Voice voice, Call&& call) {
   const auto found = std::ranges::find(channels, voice, &Channel::voice);
@@ -45,6 +68,9 @@ int TakeChannel() {
 }  // namespace
 
 bool Open() {
+#ifdef BREAKCOVER_HAS_ALSA
+  snd_lib_error_set_handler(&TraceAlsa);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kBufferFrames,
                           nullptr, 0) != 0) {

@@ -43,7 +43,8 @@ class FramePacer {
 class Devices {
  public:
   Devices() {
-    if (!Mixer::Open()) fmt::print(stderr, "there is no sound device: playing in silence\n");
+    if (!Mixer::Open())
+      fmt::print(stderr, "there is no sound device ({}): playing in silence\n", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) motor_ = SDL_HapticOpen(0);
     if (motor_ && SDL_HapticRumbleInit(motor_) == 0) {
       Haptics::SetMotor([motor = motor_](Haptics::Pulse pulse) {

@@ -132,6 +132,18 @@ TEST_F(AudioTest, WithoutADeviceAClipPlaysForItsLength) {
   EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(AudioTest, AMissingCardIsReportedInTheTraceAndNotOnTheTerminal) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "no_such_card", 1);
+  testing::internal::CaptureStderr();
+  const bool opened = Mixer::Open();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  unsetenv("AUDIODEV");
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(terminal, "");
+  EXPECT_THAT(TakeLog(Log::Level::kInfo), testing::Contains(testing::HasSubstr("no_such_card")));
+}
+
 TEST_F(AudioTest, DamagedFileIsAFaultThatNamesIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"empty", ""},

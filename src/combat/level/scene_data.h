@@ -69,6 +69,8 @@ class SceneData : public Component {
   Ref<BaseData> JiangShiModelCreateJiangShi(Ref<jiangShiModel> marker);
   /// Enters a combatant in the list of its kind, or takes it out of that and of its group.
   void AddBaseData(Ref<BaseData> combatant, bool add);
+  /// The enemies killed so far: those entered less those still alive.
+  int KillCount() const;
   /// Lets one or two small spiders out of the big one that had this record.
   void CreateXiaoZhiZhu(const jiangShiModelInfo& record, Vec3 position);
 

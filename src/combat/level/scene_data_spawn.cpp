@@ -199,3 +199,8 @@ void SceneData::AddBaseData(Ref<BaseData> combatant, bool add) {
     group->RefreshEnemy();
   }
 }
+
+int SceneData::KillCount() const {
+  return jiangShiMaxCount - static_cast<int>(std::ranges::count_if(
+                                jiangShiList, [](Ref<BaseData> enemy) { return !enemy->isDie; }));
+}

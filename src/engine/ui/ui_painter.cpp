@@ -53,15 +53,14 @@ void AddDebugButton(const DebugColumn::Row& row, Painters& painters) {
 }
 
 void AddDamageNumber(const DamageNumber::Floating& number, Painters& painters) {
-  constexpr float kOutline = 0.09f, kShadow = 0.06f;  // ems
   Label label;
   label.text = std::to_string(number.value);
   label.size = number.style->size;
   label.shrink = false;
   label.color = number.style->color.WithAlpha(number.opacity);
   label.edgeColor = number.style->outline;
-  label.outline = label.size * kOutline;
-  label.shadow = label.size * kShadow;
+  label.outline = label.size * DamageNumber::kOutline;
+  label.shadow = label.size * DamageNumber::kShadow;
   const float scale = Canvas::PixelsPerUnit() * number.scale;
   painters.labels.Add(label, {.origin = number.center,
                               .right = {scale, 0},

@@ -152,7 +152,7 @@ void MainUi::SetEnergy() {
   const Ref<SceneData> level = CurrentLevel();
   if (!level || !level->levelData.IsRoguelike()) return;
 
-  const int kills = level->jiangShiMaxCount - (ListedCount(*level) - ListedDeadCount(*level));
+  const int kills = level->KillCount();
   const int spent = energyLevel * energyJiChu + kEnergyStep * energyLevel * (energyLevel - 1) / 2;
   energyCurrent = kills - spent;
   if (energyCurrent < energyMax) {

@@ -64,7 +64,8 @@ void JieSuanPanel::ShowJieSuanUi(bool isShengLi) {
   VICTORY->SetActive(isShengLi);
   FAIL->SetActive(!isShengLi);
 
-  const int kills = level->jiangShiMaxCount;  // A loss counts them all as well.
+  // A win pays for every enemy there has been, a loss only for those killed.
+  const int kills = isShengLi ? level->jiangShiMaxCount : level->KillCount();
   const int headshots = level->baoTouCount;
   SetNumber(KillCountText, kills);
   SetNumber(HeadshotText, headshots);

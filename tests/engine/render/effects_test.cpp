@@ -1,11 +1,13 @@
 #include "support/engine_test.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/damage_number.h"
 #include "engine/render/effects/emitter_group.h"
 #include "engine/render/effects/fragment_pool.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -80,6 +82,51 @@ TEST_F(EffectsTest, ADamageNumberShowsInFrontOfTheCameraForItsTime) {
               testing::ElementsAre(testing::Field(&DamageNumber::Floating::value, 218)));
   RunSeconds(style->seconds + 0.1);
   EXPECT_TRUE(DamageNumber::Showing().empty());
+}
+
+// The automatic rifle's stream, heads and bodies mixed, on one spot and swept over three, on a
+// wide, a usual and a tall screen: every number stays whole on the screen and off every other, and
+// on one spot off the crosshair too.
+TEST_F(EffectsTest, AStreamOfNumbersStaysReadableBesideTheCrosshair) {
+  constexpr float kCrosshair = 100;  // canvas units across the crosshair's ticks
+  constexpr int kHits = 20;
+  constexpr double kBetweenHits = 0.1;  // seconds
+  constexpr int kValues[] = {22, 44, 160, 218, 1436};
+  const std::vector<Vec3> streams[] = {{{0, 0, 20}}, {{0, 0, 20}, {0.7f, 0.3f, 20}, {1.4f, 0, 20}}};
+  Spawn(R"({"Camera": {}})");
+  const auto body = Resources::Load<SceneObject>("effect/damageNumber")->Get<DamageNumber>();
+  const auto head =
+      Resources::Load<SceneObject>("effect/damageNumberCritical")->Get<DamageNumber>();
+
+  for (const glm::ivec2 screen : {glm::ivec2{720, 960}, {540, 960}, {432, 960}}) {
+    Screen::SetSize(screen.x, screen.y);
+    const Box whole{{0, 0}, Vec2{screen}};
+    const Vec2 crosshair = kCrosshair / 2 * Vec2{Canvas::PixelsPerUnit()};
+    const Box middle{whole.Middle() - crosshair, whole.Middle() + crosshair};
+    for (const std::vector<Vec3>& spots : streams) {
+      size_t most = 0;
+      for (int hit = 0; hit < kHits; ++hit) {
+        (hit % 3 == 0 ? head : body)->Spawn(spots[hit % spots.size()], kValues[hit % 5]);
+        for (double waited = 0; waited < kBetweenHits - kFrame / 2; waited += kFrame) {
+          const auto showing = DamageNumber::Showing();
+          most = std::max(most, showing.size());
+          for (size_t i = 0; i < showing.size(); ++i) {
+            const Box& box = showing[i].box;
+            ASSERT_TRUE(spots.size() > 1 || box.Overlap(middle).IsEmpty()) << showing[i].value;
+            ASSERT_TRUE(whole.Overlap(box) == box) << showing[i].value << " off the screen";
+            for (size_t j = 0; j < i; ++j) {
+              ASSERT_TRUE(box.Overlap(showing[j].box).IsEmpty())
+                  << showing[j].value << " under " << showing[i].value << " at hit " << hit
+                  << " on " << spots.size() << " spots, " << screen.x << " wide";
+            }
+          }
+          RunFrames();
+        }
+      }
+      EXPECT_GE(most, 6u);  // a stream indeed
+      RunSeconds(head->seconds);
+    }
+  }
 }
 
 }  // namespace

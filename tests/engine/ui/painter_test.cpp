@@ -1,4 +1,5 @@
 #include "support/widget_test.h"
+#include "engine/render/effects/damage_number.h"
 #include "engine/render/offscreen.h"
 #include "engine/resources/resources.h"
 
@@ -81,6 +82,33 @@ TEST_F(PainterTest, LabelsHaveTheirTagsColoursAndOutlineAndAreCentred) {
     EXPECT_TRUE(Shows(kRed, 0, side * 96));
     EXPECT_TRUE(Shows(kBlue, 0, side * 103));
     EXPECT_TRUE(Shows(kBlack, 0, side * 113));
+  }
+}
+
+// What a damage number says it covers, and what keeps it off the others, is what is drawn of it.
+TEST_F(PainterTest, ADamageNumberIsDrawnWithinItsBox) {
+  constexpr float kEdge = 1.5f;  // pixels of smoothing
+  Spawn(R"({"Camera": {}})");
+  const Screenshot empty = offscreen.Capture();
+  for (const char* style : {"effect/damageNumber", "effect/damageNumberCritical"}) {
+    const auto number = Resources::Load<SceneObject>(style)->Get<DamageNumber>();
+    number->Spawn({0, 0, 20}, 1436);
+    RunSeconds(number->seconds / 2);  // grown to its size, not yet fading
+    const Box box = DamageNumber::Showing().at(0).box;
+    shot = offscreen.Capture();
+    Box drawn{Vec2{shot.width, shot.height}, Vec2{0}};
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        const Color a = shot.At(x, y), b = empty.At(x, y);
+        if (glm::distance(Vec3{a.r, a.g, a.b}, Vec3{b.r, b.g, b.b}) < 0.05f) continue;
+        const Vec2 pixel{x, shot.height - 1 - y};
+        drawn = {glm::min(drawn.min, pixel), glm::max(drawn.max, pixel + 1.0f)};
+      }
+    }
+    EXPECT_EQ(Box(box.min - kEdge, box.max + kEdge).Overlap(drawn), drawn) << style;
+    EXPECT_GT(drawn.Size().x, 0.9f * box.Size().x) << style;
+    EXPECT_GT(drawn.Size().y, 0.9f * box.Size().y) << style;
+    RunSeconds(number->seconds);
   }
 }
 

@@ -76,17 +76,33 @@ TEST_F(ResultTest, WhatTheResultShowedIsPaidAtTheNextStartIfTheGameWasClosedTher
   EXPECT_EQ(TextOf("jinbiText"), "60");
 }
 
-TEST_F(ResultTest, ALossCountsEveryHostileAndARoguelikeLevelPaysHalf) {
+// A loss counts, pays, ranks and adds to the lifetime total only the hostiles killed; a roguelike
+// level pays half. The first kill of each is a headshot.
+TEST_F(ResultTest, ALossPaysOnlyForTheKillsMade) {
+  struct Case {
+    bool isRoguelike;
+    int kills;
+    const char *coins, *points;
+  };
+  const Case cases[] = {{false, 0, "+0", "+0"}, {false, 7, "+17", "+2"}, {true, 7, "+8", "+2"}};
   WriteLevels(kRifle, {50});
   OpenGame();
-  StartRoguelikeLevel();
-  CurrentLevel()->baoTouCount = 1;
-  CurrentPlayer()->Die();
-  ASSERT_TRUE(WaitUntil([] { return IsVisible("FAIL"); }, 2));
-  EXPECT_FALSE(IsVisible("VICTORY"));
-  EXPECT_EQ(TextOf("KillCountText"), "50");
-  EXPECT_EQ(TextOf("jinbiAddText"), "+51");
-  EXPECT_EQ(TextOf("paiMingAddText"), "+15");
+  int total = 0;
+  for (const auto& [isRoguelike, kills, coins, points] : cases) {
+    isRoguelike ? StartRoguelikeLevel() : StartLevel();
+    if (kills > 0) CurrentLevel()->jiangShiList.at(0)->isBaoTouSiWang = true;
+    KillFirst(kills);
+    CurrentPlayer()->Die();
+    ASSERT_TRUE(WaitUntil([] { return IsVisible("FAIL"); }, 2));
+    EXPECT_FALSE(IsVisible("VICTORY"));
+    EXPECT_EQ(TextOf("KillCountText"), std::to_string(kills));
+    EXPECT_EQ(TextOf("HeadshotText"), kills > 0 ? "1" : "0");
+    EXPECT_EQ(TextOf("jinbiAddText"), coins);
+    EXPECT_EQ(TextOf("paiMingAddText"), points);
+    EXPECT_EQ(Save::GetInt("killEnemiesCount", 0), total += kills);
+    Tap("homeBtn");
+    Wait(0.6);
+  }
 }
 
 class RankingPointsTest : public ResultTest,
@@ -99,8 +115,7 @@ TEST_P(RankingPointsTest, ALevelsPointsPassEveryRowThatTheyReach) {
   WriteLevels(kRifle, {hostiles});
   OpenGame();
   StartLevel();
-  CurrentPlayer()->Die();
-  ASSERT_TRUE(WaitUntil([] { return IsVisible("FAIL"); }, 2));
+  WinLevel();
   EXPECT_EQ(TextOf("paiMingAddText"), fmt::format("+{}", points));
 
   int passed = 0;

@@ -78,7 +78,7 @@ Try Bot::Play(const std::function<void()>& watch) {
   if (driver_.IsFingerDown()) driver_.FingerUp();
 
   result.seconds = Clock::RealTime() - realStart;
-  result.kills = level->jiangShiMaxCount - static_cast<int>(level->jiangShiList.size());
+  result.kills = level->KillCount();
   result.headshots = level->baoTouCount;
   if (IsShown(Hud().jiesuanInfo)) {
     result.end = level->isTongguan() ? Try::End::kWon : Try::End::kLost;

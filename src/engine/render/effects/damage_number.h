@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/box.h"
 
-/// The style of a number that pops up over the scene, floats and fades. It has the same size on the
-/// screen at any distance and zoom. The component is only a pattern, so a template's will do.
+/// The style of a number that pops up beside a hit, rises, spreads outwards and fades. It has the
+/// same size on the screen at any distance and zoom, and keeps clear of the crosshair and of the
+/// other numbers in the air. The component is only a pattern, so a template's will do.
 class DamageNumber : public Component {
  public:
   COMPONENT_FIELDS(Component, color, outline, size, rise, seconds)
@@ -11,8 +13,14 @@ class DamageNumber : public Component {
   Color color = kWhite;
   Color outline = kBlack;
   float size = 44;       ///< Of an em, in canvas units.
-  float rise = 0.08f;    ///< As a share of the screen's height.
+  float rise = 150;      ///< Over its life, in canvas units.
   float seconds = 0.8f;  ///< Of game time.
+
+  /// The outline's thickness and the drop of its shadow, in ems.
+  static constexpr float kOutline = 0.09f;
+  static constexpr float kShadow = 0.06f;
+  /// Canvas units each side of a hit that a number leaves free: the crosshair's ticks and a gap.
+  static constexpr float kClear = 56;
 
   /// Shows `value` at a point of the world.
   void Spawn(Vec3 position, int value) const;
@@ -24,6 +32,7 @@ class DamageNumber : public Component {
     Vec2 center;  ///< On the screen.
     float scale;
     float opacity;
+    Box box;  ///< What its ink, outline and shadow cover, in pixels.
   };
   /// Those that the main camera sees, oldest first. The UI draws them, under its canvases.
   static std::vector<Floating> Showing();

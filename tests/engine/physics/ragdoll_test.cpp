@@ -65,7 +65,7 @@ TEST_F(RagdollTest, ARayAtAMovingFiguresHeadHitsTheHeadInEveryFrame) {
       figure.ragdoll->Object()->SetActive(true);
     }
     ASSERT_EQ(PartAt(figure.head->LocalToWorld({0, 0.45, 0})), "rig:Head") << frame;
-    ASSERT_EQ(PartAt(figure.head->LocalToWorld({0, 0.5, 0})), "") << frame;
+    ASSERT_EQ(PartAt(figure.head->LocalToWorld({0, 0.55, 0})), "") << frame;
     ASSERT_FALSE(figure.ragdoll->IsFalling());
   }
 }

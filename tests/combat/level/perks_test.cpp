@@ -21,6 +21,14 @@ class Perks : public LevelTest {
     Play({.groups = {markers}, .isRoguelike = true});
   }
 
+  /// The character, at `hp` of 200 health, which is also its health at the level's start.
+  playerData& CharacterAt(int hp) {
+    playerData& player = *Player();
+    player.maxHp = player.maxHpTemp = 200;
+    player.hp = hp;
+    return player;
+  }
+
   static void Pick(const std::string& id) {
     ++CurrentLevel()->roguelikeDic[id];
     CurrentLevel()->SetRoguelikeShuXing(id);
@@ -53,9 +61,7 @@ TEST_F(Perks, ThoseOnDamageStack) {
 
 TEST_F(Perks, ThoseOnTheCharacterActAtOnce) {
   PlayWith(Straggler() + "," + Straggler());
-  playerData& player = *Player();
-  player.maxHp = player.maxHpTemp = 200;
-  player.hp = 50;
+  playerData& player = CharacterAt(50);
   Pick("4");
   EXPECT_EQ(player.hp, 70);
   Pick("4");
@@ -79,9 +85,7 @@ TEST_F(Perks, ThoseOnTheCharacterActAtOnce) {
 
 TEST_F(Perks, AStrengthMayBeADecimal) {
   PlayWith(Straggler(), "12.5");
-  playerData& player = *Player();
-  player.maxHp = player.maxHpTemp = 200;
-  player.hp = 50;
+  playerData& player = CharacterAt(50);
   Pick("4");
   EXPECT_EQ(player.hp, 75);
   Pick("7");

@@ -49,9 +49,9 @@ AssetListing AssetFiles::DefaultListing() {
 #ifdef __ANDROID__
   return AssetListing::kIndex;
 #else
-  return SDL_getenv(kFromIndexVariable) && SDL_getenv(kFromIndexVariable) == std::string_view{"1"}
-             ? AssetListing::kIndex
-             : AssetListing::kFolder;
+  const char* const fromIndex = SDL_getenv(kFromIndexVariable);
+  return fromIndex && fromIndex == std::string_view{"1"} ? AssetListing::kIndex
+                                                         : AssetListing::kFolder;
 #endif
 }
 

@@ -23,8 +23,9 @@ void Start(const Settings& settings) {
   Resources::AddLoader(".json", typeid(SceneObject), Templates::Load);
   Resources::AddLoader<TextAsset>(".json");
   Resources::AddLoader<TextAsset>(".glsl");
-  Resources::Mount(settings.assetsFolder.empty() ? AssetFiles::DefaultFolder()
-                                                 : settings.assetsFolder);
+  Resources::Mount(
+      settings.assetsFolder.empty() ? AssetFiles::DefaultFolder() : settings.assetsFolder,
+      AssetFiles::DefaultListing());
   Save::Open(settings.saveFile);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/helpers/game_utils.h"
 #include "foundation/helpers/numbers.h"
 #include "foundation/helpers/text.h"
+#include "engine/core/delegate.h"
 #include "engine/input/input.h"
 
 #include <climits>
@@ -45,6 +46,25 @@ TEST_F(HelpersTest, AnArrayDictionaryKnowsItsItemsByHashCode) {
   list.Remove(2);
   list.Add(13);
   EXPECT_THAT(list.ToArray(), ElementsAre(1, 13));
+}
+
+TEST_F(HelpersTest, AnArrayDictionaryOfActionsKnowsAHandlerBoundTwice) {
+  struct Counter {
+    void Up() { ++count; }
+    int count = 0;
+  } a, b;
+  ArrayDictionary<Action> list;
+  const Action lambda = [] {};
+  for (const Action& action : {Action{&a, &Counter::Up}, Action{&a, &Counter::Up},
+                               Action{&b, &Counter::Up}, Action{}, lambda, Action{[] {}}}) {
+    list.Add(action);
+  }
+  EXPECT_EQ(list.Count(), 4);
+  EXPECT_TRUE(list.ContainsKey(lambda));
+  EXPECT_FALSE(list.ContainsKey(Action{}));
+  list.Remove({&a, &Counter::Up});
+  for (const Action& action : list.ToArray()) action();
+  EXPECT_EQ(std::pair(a.count, b.count), std::pair(0, 1));
 }
 
 TEST_F(HelpersTest, ParentsWithAResetPoseAndWalksTrees) {

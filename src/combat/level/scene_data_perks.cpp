@@ -44,7 +44,7 @@ int SceneData::TimesPicked(const std::string& id) const {
 void SceneData::SetRoguelikeShuXing(const std::string& id) {
   const auto* perk = JsonManager::instance().GetJson<RoguelikeData>(id);
   if (!perk) return;
-  const auto percent = static_cast<float>(perk->typeValue);
+  const float percent = perk->typeValue;
   const float single = percent / 100;
   const float stacked = percent * TimesPicked(id) / 100;
 

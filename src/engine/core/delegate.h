@@ -162,3 +162,9 @@ class Delegate {
 };
 
 using Action = Delegate<>;
+
+/// Equal delegates, those with the same methods and targets, hash alike.
+template <class... Args>
+struct std::hash<Delegate<Args...>> {
+  size_t operator()(const Delegate<Args...>& delegate) const { return delegate.Hash(); }
+};

@@ -6,14 +6,24 @@
 #include <string_view>
 #include <unordered_map>
 
-/// The files of the mounted folders, found by name in any case. Only what was listed when a folder
-/// was mounted can be read, so no name leads out of the folders.
+/// The files of the mounted folders, found by name in any case. Only what was listed or indexed
+/// when a folder was mounted can be read, so no name leads out of the folders. Every read goes
+/// through SDL's file API, which on a phone reads from the package.
 class AssetFiles {
  public:
+  /// The index that the build writes into the asset tree: one path a line, relative to it.
+  static constexpr const char* kIndexName = "index.txt";
+  /// Set to 1, this makes a desktop find its assets by the index alone, as a phone does.
+  static constexpr const char* kFromIndexVariable = "BREAKCOVER_ASSETS_FROM_INDEX";
+
   /// The assets folder that belongs to the running executable, built or installed.
   static std::string DefaultFolder();
+  /// How the folder is to be found on this platform: a phone cannot list its package.
+  static AssetListing DefaultListing();
 
-  void Mount(const std::string& folder);
+  /// A file that the index names and that cannot be opened is a fault that names it, and is left
+  /// out.
+  void Mount(const std::string& folder, AssetListing listing);
 
   /// The name of the file as it is spelled on disk, or null.
   const std::string* Find(std::string_view name) const;
@@ -22,6 +32,10 @@ class AssetFiles {
   ResourceFile Read(const std::string& name) const;
 
  private:
+  void List(const std::string& folder);
+  void ReadIndex(const std::string& folder);
+  void Add(const std::string& folder, const std::string& name);
+
   /// Where a file lies.
   struct Location {
     std::string folder;

@@ -72,7 +72,21 @@ void ReportOnce(const std::string& error) {
 
 }  // namespace
 
-void Mount(const std::string& folder) { files.Mount(folder); }
+void Mount(const std::string& folder, AssetListing listing) { files.Mount(folder, listing); }
+
+std::optional<ResourceFile> ReadFile(std::string_view fileName) {
+  const std::string* name = files.Find(fileName);
+  if (!name) {
+    ReportOnce(fmt::format("there is no file {}", fileName));
+    return {};
+  }
+  try {
+    return files.Read(*name);
+  } catch (const ContentError& error) {
+    ReportOnce(error.what());
+    return {};
+  }
+}
 
 void AddLoader(std::string suffix, const std::type_info& type, Loader loader) {
   formats.push_back({std::move(suffix), &type, std::move(loader)});

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -38,6 +39,12 @@ class TextAsset : public Asset {
   std::string text;
 };
 
+/// How the files of an assets folder are found.
+enum class AssetListing {
+  kFolder,  ///< By listing it, so that a file added to it needs no build step.
+  kIndex,   ///< By the index that the build writes into it, as where it cannot be listed.
+};
+
 /// A load that answers in a later frame. A routine waits for it with `co_await`.
 class LoadRequest {
  public:
@@ -60,7 +67,11 @@ class LoadRequest {
 namespace Resources {
 
 /// Adds the files of `folder`, in place of any that are already known under the same paths.
-void Mount(const std::string& folder);
+void Mount(const std::string& folder, AssetListing listing = AssetListing::kFolder);
+
+/// The bytes of a file named with its suffix, for a reader that keeps them itself. One that is
+/// missing or cannot be read is a fault, and reads as nothing.
+std::optional<ResourceFile> ReadFile(std::string_view fileName);
 
 /// Throws std::exception if the file is malformed.
 using Loader = std::function<std::unique_ptr<EngineObject>(const ResourceFile&)>;

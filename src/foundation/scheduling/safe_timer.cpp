@@ -9,46 +9,48 @@ namespace Orvane {
 
 void SafeTimer::Init(float duration, float elapsed) {
   if (duration > 0) return Start(duration, elapsed);
-  isOK_ = isRunning_ = true;
+  m_bIsOK = m_bIsRunning = true;
 }
 
 void SafeTimer::Start(float totalTime, float currTime) {
-  duration_ = totalTime;
-  start_ = Clock::RealTime() - std::max(currTime, 0.0f);
-  isOK_ = false;
-  isRunning_ = true;
+  m_fDurSec = totalTime;
+  m_fStartSec = Now() - std::max(currTime, 0.0f);
+  m_bIsOK = false;
+  m_bIsRunning = true;
 }
 
 void SafeTimer::SetTimeOK() {
-  isOK_ = isRunning_ = true;
-  start_ = 0;
+  m_bIsOK = m_bIsRunning = true;
+  m_fStartSec = 0;
 }
 
 bool SafeTimer::IsOK() {
-  if (!isRunning_) return false;
-  isOK_ = isOK_ || duration_ <= Elapsed();
-  return isOK_;
+  if (!m_bIsRunning) return false;
+  m_bIsOK = m_bIsOK || m_fDurSec <= Elapsed();
+  return m_bIsOK;
 }
 
 float SafeTimer::Percent() const {
-  return duration_ == 0 ? 1 : std::clamp(Elapsed() / duration_, 0.0f, 1.0f);
+  return m_fDurSec == 0 ? 1 : std::clamp(Elapsed() / m_fDurSec, 0.0f, 1.0f);
 }
 
-float SafeTimer::SurplusTime() const { return isRunning_ ? duration_ - Elapsed() : -1; }
+float SafeTimer::SurplusTime() const { return m_bIsRunning ? m_fDurSec - Elapsed() : -1; }
 
 float SafeTimer::SurplusTimePercentage() const {
-  return SurplusTime() > 0 ? SurplusTime() / duration_ : 0;
+  return SurplusTime() > 0 ? SurplusTime() / m_fDurSec : 0;
 }
 
 void SafeTimer::ShowTimeInfo() const {
-  Log::Error("{}    开始时间  持续时间 {}", start_, duration_);
+  Log::Error("{}    开始时间  持续时间 {}", m_fStartSec, m_fDurSec);
 }
 
 void SafeTimer::Clear() {
-  start_ = duration_ = 0;
-  isOK_ = isRunning_ = false;
+  m_fStartSec = m_fDurSec = 0;
+  m_bIsOK = m_bIsRunning = false;
 }
 
-float SafeTimer::Elapsed() const { return static_cast<float>(Clock::RealTime() - start_); }
+float SafeTimer::Now() { return static_cast<float>(Clock::RealTime()); }
+
+float SafeTimer::Elapsed() const { return Now() - m_fStartSec; }
 
 }  // namespace Orvane

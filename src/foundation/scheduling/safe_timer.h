@@ -12,12 +12,12 @@ class SafeTimer : public BaseScriptPool {
   /// Runs for `totalTime`, of which `currTime` counts as gone.
   void Start(float totalTime, float currTime = 0);
   /// Runs for the same duration again.
-  void Reset() { Start(duration_); }
-  void Stop() { isRunning_ = false; }
+  void Reset() { Start(m_fDurSec); }
+  void Stop() { m_bIsRunning = false; }
   /// Makes its time be up.
   void SetTimeOK();
 
-  bool IsRunning() const { return isRunning_; }
+  bool IsRunning() const { return m_bIsRunning; }
   /// Whether it is running and its time is up.
   bool IsOK();
   /// The share of the duration that has passed, from 0 to 1, running or not.
@@ -33,12 +33,13 @@ class SafeTimer : public BaseScriptPool {
   void RecoveryScriptPool() override { ScriptPool<SafeTimer>::RecoveryObject(this); }
 
  private:
+  static float Now();
   float Elapsed() const;
 
-  float duration_ = 0;
-  double start_ = 0;
-  bool isOK_ = false;  ///< Stays set until the next start.
-  bool isRunning_ = false;
+  float m_fDurSec = 0;    ///< The duration, in seconds.
+  float m_fStartSec = 0;  ///< The start, in seconds of real time.
+  bool m_bIsOK = false;   ///< Whether its time has been found up; stays set until the next start.
+  bool m_bIsRunning = false;
 };
 
 }  // namespace Orvane

@@ -88,7 +88,7 @@ void RoguelikeData::Read(const TableRow& row) {
   des = row.Text("des");
   des_i18 = row.Text("des_i18");
   type = row.Text("type");
-  typeValue = row.Int("typeValue");
+  typeValue = row.Float("typeValue");
 }
 
 void LanguageJsonData::Read(const TableRow& row) {

@@ -102,7 +102,7 @@ struct RoguelikeData : JsonBaseData {
   std::string des;      ///< Its description.
   std::string des_i18;  ///< The description that is shown, in which "{0}" stands for the value.
   std::string type;
-  int typeValue = 0;  ///< The strength of one pick.
+  float typeValue = 0;  ///< The strength of one pick, in per cent; a decimal in its text.
 };
 
 /// A text in each language. No such table ships.

@@ -136,7 +136,7 @@ void MainUi::ShowJieSuanUi() { ShowResult(true); }
 void MainUi::ShowSiwang() { ShowResult(false); }
 
 void MainUi::ShowResult(bool won) {
-  OnGameDragEndBtn();  // A burst must not go on behind the result.
+  StopFire();  // Neither a burst nor the shot of a release goes on behind the result.
   ShowMenu(false);
   SwitchTo(jiesuanInfo->rootGo);
   jiesuanInfo->ShowJieSuan(won);

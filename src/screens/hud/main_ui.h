@@ -137,6 +137,9 @@ class MainUi : public Component {
   void OnGameDragEndBtn();
   /// Forgets a held press and a pending return to cover, without firing or moving.
   void CancelFire();
+  /// Ends a held press without the shot of a release: a burst stops, and the character returns to
+  /// cover.
+  void StopFire();
   /// Turns the far crosshair green on a hostile; with `isEnd` white.
   void SetYuanZhunxingListColor(bool isEnd);
   /// Shows or hides the fire and reload buttons.

@@ -113,6 +113,15 @@ void MainUi::CancelFire() {
   OnGameDragEndBtn_delay.Kill();
 }
 
+void MainUi::StopFire() {
+  const Ref<playerData> player = CurrentPlayer();
+  if (!isShoot || !player) return;
+  CancelFire();
+  ZhunXingShoot(false);
+  SetYuanZhunxingListColor(true);
+  if (!player->isDie) Step(player, false);
+}
+
 void MainUi::SetYuanZhunxingListColor(bool isEnd) {
   const Ref<playerData> player = CurrentPlayer();
   if (!player || player->isMiaoZhunJing) return;

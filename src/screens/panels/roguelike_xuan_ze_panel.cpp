@@ -21,9 +21,9 @@ void RoguelikeXuanZeInfoPanel::Init(const std::string& perkId) {
   const auto* perk = id.empty() ? nullptr : JsonManager::instance().GetJson<RoguelikeData>(id);
   Object()->SetActive(perk != nullptr);
   if (!perk) return;
-  const int64_t value = int64_t{perk->typeValue} * (ResetXing() + 1);
+  const float value = perk->typeValue * static_cast<float>(ResetXing() + 1);
   nameText->text = perk->name_i18;
-  desText->text = FillPlaceholders(perk->des_i18, {std::to_string(value)});
+  desText->text = FillPlaceholders(perk->des_i18, {fmt::format("{}", value)});
   IconManager::instance().SetIcon(iconImage, perk->iconPath);
 }
 

@@ -1,4 +1,7 @@
 #include "support/level_test.h"
+#include "combat/enemies/ai/melee_ai.h"
+#include "combat/player/player_animation.h"
+#include "engine/animation/animator.h"
 
 namespace {
 
@@ -53,6 +56,22 @@ TEST_F(Zombie, MakesItsEntranceAndFollowsItsPathWithoutFlinching) {
   EXPECT_THAT(Enemy()->Position(), IsNear({-4, 0, 25}, 0.2f));
   Shoot(BellyOf(Enemy()), 1);
   EXPECT_EQ(StateOf(Enemy()), injured);
+}
+
+// Where the clip continued, a second window in a row would be crossed in the landing pose.
+TEST_F(Zombie, JumpsThroughEachWindowFromTheStartOfTheClip) {
+  Play({.groups = {Marker("zombie", {0, 0, 30}, R"(
+          "children": [{"name": "pathPointRoot", "children": [
+            {"PathPoint": {"pathPointType": "JumpingWindow"}},
+            {"PathPoint": {"pathPointType": "JumpingWindow"}, "position": [0, 0, -2]},
+            {"PathPoint": {}, "position": [0, 0, -4]}]}])")}});
+  const auto leg = [this] {
+    return Enemy()->aiType.As<JiangShiData_jinZhan_AI_1>()->jiangShi_PathiId;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return leg() == 2; }, 12));
+  const Ref<AnimationState> clip = Enemy()->nac->Object()->Get<Animator>()->Layer(0)->Current();
+  EXPECT_EQ(clip->Clip(), Enemy()->nac->jiangShi.jiangShi_Window);
+  EXPECT_LT(clip->time, 0.1);
 }
 
 TEST_F(Zombie, StaysDownIfKilledBeforeAJump) {

@@ -8,17 +8,25 @@ namespace {
 
 class Perks : public LevelTest {
  protected:
-  /// A roguelike level, in which each of the eight perks is worth 10.
-  void PlayWith(const std::string& markers) {
+  /// A roguelike level, in which each of the eight perks is worth `strength`.
+  void PlayWith(const std::string& markers, const std::string& strength = "10") {
     std::string table;
     for (int id = 1; id <= 8; ++id) {
       table += fmt::format(
           R"({}{{"id": "{}", "name": "", "name_i18": "perk {}", "iconPath": "", "des": "",
-                 "des_i18": "", "type": "", "typeValue": "10"}})",
-          id == 1 ? "[" : ",", id, id);
+                 "des_i18": "", "type": "", "typeValue": "{}"}})",
+          id == 1 ? "[" : ",", id, id, strength);
     }
     WriteAsset("Config/RoguelikeData.json", table + "]");
     Play({.groups = {markers}, .isRoguelike = true});
+  }
+
+  /// The character, at `hp` of 200 health, which is also its health at the level's start.
+  playerData& CharacterAt(int hp) {
+    playerData& player = *Player();
+    player.maxHp = player.maxHpTemp = 200;
+    player.hp = hp;
+    return player;
   }
 
   static void Pick(const std::string& id) {
@@ -53,9 +61,7 @@ TEST_F(Perks, ThoseOnDamageStack) {
 
 TEST_F(Perks, ThoseOnTheCharacterActAtOnce) {
   PlayWith(Straggler() + "," + Straggler());
-  playerData& player = *Player();
-  player.maxHp = player.maxHpTemp = 200;
-  player.hp = 50;
+  playerData& player = CharacterAt(50);
   Pick("4");
   EXPECT_EQ(player.hp, 70);
   Pick("4");
@@ -75,6 +81,15 @@ TEST_F(Perks, ThoseOnTheCharacterActAtOnce) {
   player.ziDanCurrent = 10;
   for (const char* id : {"8", "8"}) Pick(id);
   EXPECT_EQ(TextOf("ziDanCountText"), "16/36");
+}
+
+TEST_F(Perks, AStrengthMayBeADecimal) {
+  PlayWith(Straggler(), "12.5");
+  playerData& player = CharacterAt(50);
+  Pick("4");
+  EXPECT_EQ(player.hp, 75);
+  Pick("7");
+  EXPECT_EQ(player.maxHp, 225);
 }
 
 TEST_F(Perks, OnlyThoseWithPicksLeftAreOffered) {

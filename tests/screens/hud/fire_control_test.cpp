@@ -1,6 +1,7 @@
 #include "support/screens_test.h"
 #include "game/view/camera_manager.h"
 #include "game/view/input_manager.h"
+#include "foundation/events/event_center.h"
 
 namespace {
 
@@ -60,6 +61,28 @@ TEST_F(FireControlTest, ASingleShotGunFiresAtEachReleaseAndLingers) {
   Wait(0.15);
   EXPECT_FALSE(IsOut());
 }
+
+class HeldTriggerTest : public FireControlTest, public testing::WithParamInterface<const char*> {
+ public:
+  /// A single-shot gun and an automatic one.
+  static constexpr const char* kGuns[] = {kPistol, kRifle};
+};
+
+TEST_P(HeldTriggerTest, TheResultEndsItWithoutAShot) {
+  Start(GetParam());
+  StepOut();
+  AimAway();
+  const int rounds = CurrentPlayer()->ziDanCurrent;
+  EventCenter::Broadcast(EGameEvent::Scene_RoundEnd);
+  ASSERT_TRUE(IsVisible("FAIL"));
+  Wait(1);
+  EXPECT_FALSE(IsOut());
+  FingerUp();
+  Wait(1);
+  EXPECT_EQ(CurrentPlayer()->ziDanCurrent, rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, HeldTriggerTest, testing::ValuesIn(HeldTriggerTest::kGuns));
 
 TEST_F(FireControlTest, AnAutomaticGunStopsAtTheReleaseAndReloadsOnRequest) {
   Start(kRifle);

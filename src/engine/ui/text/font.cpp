@@ -1,21 +1,25 @@
 #include "engine/ui/text/font.h"
 
 #include "engine/core/faults.h"
+#include "engine/resources/resources.h"
 
 #include <ft2build.h>
 
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
 namespace {
 
+/// Asset files, in the order in which a character is looked for. The build copies them from their
+/// packages.
 constexpr const char* kFiles[] = {
-    "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "Fonts/LeagueSpartan-Bold.otf",
+    "Fonts/wqy-microhei.ttc",
 };
 
 /// FreeType counts in 64ths of a pixel.
@@ -43,12 +47,18 @@ struct Font::Parts {
     float advance = 0;
   };
 
-  /// Opens it when it is first needed.
+  /// Opens it when it is first needed. A file that cannot be read has been reported already.
   FT_Face Face(size_t number) {
-    if (!faces[number] && FT_New_Face(library, kFiles[number], 0, &faces[number].emplace())) {
+    if (faces[number]) return *faces[number];
+    FT_Face& face = faces[number].emplace();
+    std::optional<ResourceFile> file = Resources::ReadFile(kFiles[number]);
+    if (!file) return face;
+    bytes[number] = std::move(file->bytes);
+    const auto* const data = reinterpret_cast<const FT_Byte*>(bytes[number].data());
+    if (FT_New_Memory_Face(library, data, static_cast<FT_Long>(bytes[number].size()), 0, &face)) {
       Faults::Report("{}: the font cannot be read", kFiles[number]);
     }
-    return *faces[number];
+    return face;
   }
 
   const Shape& ShapeOf(char32_t code) {
@@ -65,6 +75,7 @@ struct Font::Parts {
 
   FT_Library library = nullptr;
   FT_Stroker stroker = nullptr;
+  std::string bytes[std::size(kFiles)];  ///< FreeType reads a face's file while it is open.
   std::optional<FT_Face> faces[std::size(kFiles)];
   std::map<char32_t, Shape> shapes;
 };

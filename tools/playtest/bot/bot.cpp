@@ -1,5 +1,6 @@
 #include "playtest/bot/bot.h"
 
+#include "playtest/bot/cover_watch.h"
 #include "playtest/bot/gunner.h"
 #include "playtest/bot/stuck_report.h"
 #include "screens/hud/loading_panle.h"
@@ -31,8 +32,8 @@ int HealthPercent(const playerData& player) {
 
 std::string Try::Summary() const {
   constexpr const char* kNames[] = {"won", "lost", "stuck"};
-  return fmt::format("outcome={} seconds={:.1f} kills={} headshots={} health={}",
-                     kNames[static_cast<int>(end)], seconds, kills, headshots, health);
+  return fmt::format("outcome={} seconds={:.1f} kills={} headshots={} health={} hidden={:.1f}%",
+                     kNames[static_cast<int>(end)], seconds, kills, headshots, health, hidden);
 }
 
 bool IsShown(Ref<Component> panel) { return panel->Object()->IsActiveInHierarchy(); }
@@ -58,6 +59,7 @@ Try Bot::Play(const std::function<void()>& watch) {
 
   Try result{.health = HealthPercent(*level->player)};
   Gunner gunner(driver_, level, random_);
+  CoverWatch coverWatch(level);
   const double gameStart = Clock::GameTime(), realStart = Clock::RealTime();
   // The second limit is for a game whose time stands still.
   while (!IsShown(Hud().jiesuanInfo) && Clock::GameTime() - gameStart < kStuckSeconds &&
@@ -73,6 +75,7 @@ Try Bot::Play(const std::function<void()>& watch) {
       driver_.Step();
     }
     if (!level) throw std::runtime_error("the level ended without a result");
+    coverWatch.Watch();
     if (watch) watch();
   }
   if (driver_.IsFingerDown()) driver_.FingerUp();
@@ -80,6 +83,7 @@ Try Bot::Play(const std::function<void()>& watch) {
   result.seconds = Clock::RealTime() - realStart;
   result.kills = level->KillCount();
   result.headshots = level->baoTouCount;
+  result.hidden = coverWatch.HiddenPercent();
   if (IsShown(Hud().jiesuanInfo)) {
     result.end = level->isTongguan() ? Try::End::kWon : Try::End::kLost;
   } else {

@@ -11,7 +11,7 @@ struct Try {
   /// How the try ended. Stuck is Bot::kStuckSeconds of game time without a result.
   enum class End { kWon, kLost, kStuck };
 
-  /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78".
+  /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78 hidden=1.2%".
   std::string Summary() const;
 
   End end = End::kStuck;
@@ -19,6 +19,7 @@ struct Try {
   int kills = 0;
   int headshots = 0;
   int health = 0;      ///< Per cent, at the moment of the outcome.
+  double hidden = 0;   ///< Per cent of the fighting time in which the character hid a foe.
   std::string report;  ///< If stuck: who is left, where, and what hides them.
 };
 

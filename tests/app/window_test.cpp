@@ -58,8 +58,8 @@ class WindowTest : public GameTest {
  protected:
   Process StartGame(const std::string& environment) const {
     return Process(
-        fmt::format("env -i XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=none {1} '{2}' 2>'{0}/errors'",
-                    Folder(), environment, BREAKCOVER_PROGRAM));
+        fmt::format("env -i XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=none {1} {2} '{3}' 2>'{0}/errors'",
+                    Folder(), environment, BREAKCOVER_EMULATOR, BREAKCOVER_PROGRAM));
   }
 
   std::string Read(const std::string& file) const {

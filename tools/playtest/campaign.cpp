@@ -3,6 +3,7 @@
 #include "playtest/bot/sight.h"
 #include "playtest/commands.h"
 #include "playtest/stage.h"
+#include "playtest/state_trace.h"
 #include "screens/panels/jie_suan_panel.h"
 #include "combat/context.h"
 #include "combat/level/scene_data.h"
@@ -60,26 +61,24 @@ float Thickness(const SceneData& level) {
   return thickness;
 }
 
-/// Plays the level, and leaves in `file` a picture from the thick of it.
-Try PlayForPicture(Bot& bot, Driver& driver, const std::string& file) {
+/// Leaves in `file` a picture from the thick of the level.
+std::function<void()> PictureWatch(Driver& driver, const std::string& file) {
   constexpr float kWorthAnother = 1.2f;
-  float best = 0;
-  return bot.Play([&] {
+  return [&driver, file, best = 0.f]() mutable {
     const float thickness = Thickness(*CurrentLevel());
     if (thickness <= best * kWorthAnother) return;
     best = thickness;
     driver.Shot(file);
-  });
+  };
 }
 
-/// Plays the level, and saves a picture every two seconds under names that begin with `stem`.
-Try PlayForFilm(Bot& bot, Driver& driver, const std::string& stem) {
+/// Saves a picture every two seconds under names that begin with `stem`.
+std::function<void()> FilmWatch(Driver& driver, const std::string& stem) {
   constexpr int kFramesApart = 120;
-  int frame = 0;
-  return bot.Play([&] {
+  return [&driver, stem, frame = 0]() mutable {
     if (++frame % kFramesApart != 0) return;
     driver.Shot(fmt::format("{}-{:03}.png", stem, frame / kFramesApart));
-  });
+  };
 }
 
 void PrintGear() {
@@ -101,6 +100,7 @@ bool CampaignCommand(Arguments& arguments) {
   const bool showGear = arguments.TakeFlag("--gear");
   const std::optional<std::string> shots = arguments.TakeValue("--shots");
   const bool film = arguments.TakeFlag("--film");
+  const std::optional<std::string> traceFile = arguments.TakeValue("--trace");
   const Stage stage(arguments);
   arguments.RequireEnd();
 
@@ -113,6 +113,8 @@ bool CampaignCommand(Arguments& arguments) {
   Driver driver;
   driver.OpenGame();
   Bot bot(driver, stage.Seed());
+  std::optional<StateTrace> trace;
+  if (traceFile) trace.emplace(*traceFile);
 
   int won = 0, lost = 0, stuck = 0;
   for (int lostInARow = 0; won < levels && stuck == 0 && lostInARow <= kRetries;) {
@@ -125,9 +127,13 @@ bool CampaignCommand(Arguments& arguments) {
     bot.StartLevel(roguelike);
     const std::string stem =
         fmt::format("{}/{}-{:02}", shots.value_or("."), roguelike ? "roguelike" : "level", level);
-    const Try result = film    ? PlayForFilm(bot, driver, stem)
-                       : shots ? PlayForPicture(bot, driver, stem + ".png")
-                               : bot.Play();
+    const std::function<void()> shoot = film    ? FilmWatch(driver, stem)
+                                        : shots ? PictureWatch(driver, stem + ".png")
+                                                : nullptr;
+    const Try result = bot.Play([&] {
+      if (trace) trace->Record(level, *CurrentLevel());
+      if (shoot) shoot();
+    });
     fmt::print("level={} {}\n", level, result.Summary());
     if (result.end == Try::End::kStuck) {
       fmt::print(stderr, "stuck: {}\n", result.report);

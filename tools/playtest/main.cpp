@@ -18,7 +18,8 @@ constexpr Command kCommands[] = {
     {"view", "PATH... [--out FILE.png] [--from X,Y,Z] [--angles PITCH,YAW] [--fov N] ...",
      ViewCommand},
     {"campaign",
-     "[--levels N] [--from N] [--roguelike] [--no-shopping] [--gear] [--shots DIR [--film]]",
+     "[--levels N] [--from N] [--roguelike] [--no-shopping] [--gear] [--shots DIR [--film]] "
+     "[--trace FILE]",
      CampaignCommand},
     {"monkey", "[--minutes M] [--shot FILE]", MonkeyCommand},
     {"bench", "[--combatants N] [--draw] [--level N] [--shot FILE]", BenchCommand},

@@ -1,4 +1,5 @@
 #include "engine/animation/pose_solver.h"
+#include "engine/core/portable_math.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,7 @@ struct Placement {
 };
 
 float DegreesOfCosine(float cosine) {
-  return glm::degrees(std::acos(std::clamp(cosine, -1.f, 1.f)));
+  return glm::degrees(Portable::Acos(std::clamp(cosine, -1.f, 1.f)));
 }
 
 Quat ShortestRotation(Vec3 from, Vec3 to) {

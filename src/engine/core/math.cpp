@@ -1,4 +1,5 @@
 #include "engine/core/math.h"
+#include "engine/core/portable_math.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,13 +16,13 @@ Vec3 ToEuler(Quat rotation) {
   const Vec3 right = rotation * kRight;
   const float level = std::hypot(forward.x, forward.z);
 
-  Vec3 radians{std::atan2(-forward.y, level), 0, 0};
+  Vec3 radians{Portable::Atan2(-forward.y, level), 0, 0};
   if (level > 1e-5f) {
-    radians.y = std::atan2(forward.x, forward.z);
-    radians.z = std::atan2(right.y, (rotation * kUp).y);
+    radians.y = Portable::Atan2(forward.x, forward.z);
+    radians.z = Portable::Atan2(right.y, (rotation * kUp).y);
   } else {
     // Looking straight up or down, yaw and roll are one turn.
-    radians.y = std::atan2(-right.z, right.x);
+    radians.y = Portable::Atan2(-right.z, right.x);
   }
 
   // Rounding noise must not turn an angle of 0 into 359.9999.
@@ -34,8 +35,8 @@ Quat AroundAxis(Vec3 axis, float degrees) { return glm::angleAxis(glm::radians(d
 
 Quat LookRotation(Vec3 direction) {
   if (direction == Vec3{0}) return kNoRotation;
-  const float pitch = std::atan2(-direction.y, std::hypot(direction.x, direction.z));
-  const float yaw = std::atan2(direction.x, direction.z);
+  const float pitch = Portable::Atan2(-direction.y, std::hypot(direction.x, direction.z));
+  const float yaw = Portable::Atan2(direction.x, direction.z);
   return glm::angleAxis(yaw, kUp) * glm::angleAxis(pitch, kRight);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/faults.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/smoothing.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh.h"
@@ -84,7 +85,7 @@ void NavAgent::Walk(const Crowd& crowd, float seconds) {
   const Vec3 velocity = Vec3{to.x - from.x, 0, to.z - from.z} / seconds;
   if (glm::length(velocity) > maxSpeed * kFacingShare) {
     object.SetRotation(
-        glm::slerp(object.Rotation(), LookRotation(velocity), EaseShare(kTurnRate, seconds)));
+        Portable::Slerp(object.Rotation(), LookRotation(velocity), EaseShare(kTurnRate, seconds)));
   }
   leftAt_ = object.Position();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/portable_math.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -154,6 +155,6 @@ void Ragdoll::ShowFall() {
     if (limb.parent < 0) {
       limb.bone->SetPosition(glm::mix(limb.animated.position, shown.position, mapping));
     }
-    limb.bone->SetRotation(glm::slerp(limb.animated.rotation, shown.rotation, mapping));
+    limb.bone->SetRotation(Portable::Slerp(limb.animated.rotation, shown.rotation, mapping));
   }
 }

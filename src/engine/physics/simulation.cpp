@@ -1,5 +1,6 @@
 #include "engine/physics/simulation.h"
 
+#include "engine/core/portable_math.h"
 #include "engine/physics/bullet_shape.h"
 #include "engine/physics/collider_index.h"
 
@@ -83,7 +84,7 @@ Vec3 AtMost(Vec3 v, float length) { return v * (length / std::max(glm::length(v)
 /// The axis of a rotation, as long as its angle in radians, the short way round.
 Vec3 TurnVector(Quat turn) {
   const Vec3 axis{turn.x, turn.y, turn.z};
-  const float angle = 2 * std::atan2(glm::length(axis), std::abs(turn.w));
+  const float angle = 2 * Portable::Atan2(glm::length(axis), std::abs(turn.w));
   return Normalized(axis) * std::copysign(angle, turn.w);
 }
 
@@ -152,7 +153,7 @@ void Simulation::Join(int parent, int child, const JointLimits& limits) {
     // Bullet's cones lie along x.
     const Quat along = AroundAxis(kForward, 90);
     const Quat turn = glm::conjugate(middle * along) * (limb.rotation * along);
-    const float cone = std::max(swing, std::acos(std::clamp((turn * kRight).x, -1.0f, 1.0f)));
+    const float cone = std::max(swing, Portable::Acos(std::clamp((turn * kRight).x, -1.0f, 1.0f)));
     auto ball = std::make_unique<btConeTwistConstraint>(a.body, b.body, inBody(a, middle * along),
                                                         inBody(b, limb.rotation * along));
     ball->setLimit(cone, cone, std::max(glm::radians(limits.twist), std::abs(AngleAboutX(turn))));
@@ -197,7 +198,7 @@ RigidPose Simulation::ShownFrame(int body) const {
   const RigidPose& previous = world_->bodies[body].previous;
   const float back = lead_ / kStep;
   return {glm::mix(latest.position, previous.position, back),
-          glm::slerp(latest.rotation, previous.rotation, back)};
+          Portable::Slerp(latest.rotation, previous.rotation, back)};
 }
 
 int Simulation::BodyCount() { return bodiesInAll; }

@@ -1,11 +1,12 @@
 #include "engine/render/viewpoint.h"
+#include "engine/core/portable_math.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
 Vec2 Viewpoint::HalfExtent(float depth) const {
   const float height =
-      orthographic ? orthographicSize : depth * glm::tan(glm::radians(fieldOfView) / 2);
+      orthographic ? orthographicSize : depth * Portable::Tan(glm::radians(fieldOfView) / 2);
   return {height * aspect, height};
 }
 

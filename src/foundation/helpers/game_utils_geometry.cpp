@@ -1,5 +1,6 @@
 #include "foundation/helpers/game_utils.h"
 #include "engine/core/log.h"
+#include "engine/core/portable_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace {
 float UnsignedAngle(Vec3 a, Vec3 b) {
   const float lengths = std::sqrt(LengthSquared(a) * LengthSquared(b));
   if (lengths < 1e-15f) return 0;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
+  return glm::degrees(Portable::Acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
 }
 
 /// Positive if `to` lies clockwise of `from`, as seen from above.

@@ -25,6 +25,8 @@ std::string SteadyWave(int16_t level, uint32_t count, uint32_t rate = AudioClip:
 class AudioTest : public EngineTest {
  protected:
   static constexpr int16_t kLevel = 512;
+  /// SDL turns mono into stereo rounding on some processors and truncating on others.
+  static constexpr int kRounding = 1;
   static constexpr uint32_t kClipSamples = AudioClip::kSampleRate / 10;
 
   AudioTest() { WriteAsset("Fixtures/hum.wav", SteadyWave(kLevel, kClipSamples)); }
@@ -56,6 +58,11 @@ class AudioTest : public EngineTest {
   int LoudestSoFar() { return Listen(UINT32_MAX); }
   int LevelNow() { return Listen(64); }
 
+  /// That level, to within the rounding of the mix.
+  static testing::Matcher<int> IsLevel(int level) {
+    return testing::AllOf(testing::Ge(level - kRounding), testing::Le(level));
+  }
+
  private:
   std::string Recording() const { return Folder() + "/mix.raw"; }
 };
@@ -66,7 +73,7 @@ TEST_F(AudioTest, SoundReachesTheMixAtTheVolumeSetJustAfterPlay) {
   source->Play();
   source->volume = 0.25f;
   RunFrames();
-  EXPECT_EQ(LoudestSoFar(), kLevel / 4);
+  EXPECT_THAT(LoudestSoFar(), IsLevel(kLevel / 4));
   EXPECT_EQ(LevelNow(), 0);
 }
 
@@ -79,7 +86,7 @@ TEST_F(AudioTest, ListenerVolumeOfZeroSilencesAlsoWhenSetBeforeTheDeviceOpens) {
   RunFrames();
   EXPECT_EQ(LoudestSoFar(), 0);
   AudioListener::SetVolume(1);
-  EXPECT_EQ(LevelNow(), kLevel);
+  EXPECT_THAT(LevelNow(), IsLevel(kLevel));
 }
 
 TEST_F(AudioTest, LoopPausesGoesOnFadesWithDistanceAndEndsWithItsObject) {
@@ -88,16 +95,16 @@ TEST_F(AudioTest, LoopPausesGoesOnFadesWithDistanceAndEndsWithItsObject) {
   source->loop = true;
   source->Play();
   RunSeconds(1);
-  EXPECT_EQ(LevelNow(), kLevel);
+  EXPECT_THAT(LevelNow(), IsLevel(kLevel));
   source->Pause();
   EXPECT_EQ(LevelNow(), 0);
   source->Play();
-  EXPECT_EQ(LevelNow(), kLevel);
+  EXPECT_THAT(LevelNow(), IsLevel(kLevel));
 
   Spawn(R"({"position": [0, 0, 4], "AudioListener": {}})");
   source->spatialBlend = 1;
   RunFrames();
-  EXPECT_EQ(LevelNow(), kLevel / 4);
+  EXPECT_THAT(LevelNow(), IsLevel(kLevel / 4));
 
   Scene::DestroyNow(source->Object());
   EXPECT_EQ(LevelNow(), 0);
@@ -112,10 +119,10 @@ TEST_F(AudioTest, NewSoundTakesTheOldestChannelWhoseOwnerCannotStopIt) {
     sources.back()->Play();
   }
   RunFrames();
-  EXPECT_GE(LevelNow(), 32 * kLevel);
+  EXPECT_GE(LevelNow(), 32 * (kLevel - kRounding));
   sources.pop_back();
   for (const Ref<AudioSource> source : sources) source->Stop();
-  EXPECT_EQ(LevelNow(), kLevel);
+  EXPECT_THAT(LevelNow(), IsLevel(kLevel));
 }
 
 TEST_F(AudioTest, WithoutADeviceAClipPlaysForItsLength) {

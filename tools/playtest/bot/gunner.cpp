@@ -5,6 +5,7 @@
 #include "combat/player/zidan_data.h"
 #include "game/view/input_manager.h"
 #include "engine/core/clock.h"
+#include "engine/core/portable_math.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 
@@ -73,7 +74,7 @@ std::optional<Gunner::Aim> Gunner::Plan(const Sight& sight) {
       return sight.Limited(sight.HeadingTo(point) + shake);
     };
     const Vec3 point = spot->Position() + lead;
-    const float size = glm::degrees(std::atan(spot->Radius() / range));
+    const float size = glm::degrees(Portable::Atan(spot->Radius() / range));
     return Aim{headingTo(point + spotter_.Velocity() * (kViewLag + kSteeringTime)),
                errorFrom(headingTo(point)),
                std::max(size * 0.8f, kTremor * Screen::Size().x / PixelsPerDegree(true)), true};

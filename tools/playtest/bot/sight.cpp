@@ -4,6 +4,7 @@
 #include "game/data/layers.h"
 #include "game/view/aim_limits.h"
 #include "game/view/camera_manager.h"
+#include "engine/core/portable_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,8 @@ constexpr LayerMask kBodies = MaskOf(SpriteLayerEnum::JiangShi, SpriteLayerEnum:
 
 Vec2 HeadingOf(Vec3 direction) {
   const float level = std::hypot(direction.x, direction.z);
-  return glm::degrees(Vec2{std::atan2(-direction.y, level), std::atan2(direction.x, direction.z)});
+  return glm::degrees(
+      Vec2{Portable::Atan2(-direction.y, level), Portable::Atan2(direction.x, direction.z)});
 }
 
 float HalfWidth(const Solid& solid) {

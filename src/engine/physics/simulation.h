@@ -27,7 +27,7 @@ class Simulation {
   void AddBody(const RigidPose& frame, const Solid& shape, float mass);
 
   /// Joins two bodies at the origin of the child's frame. The limits widen to allow the present
-  /// pose, so that nothing snaps.
+  /// pose, so that nothing snaps, and a ball joint's close in again as the limb comes back.
   void Join(int parent, int child, const JointLimits& limits);
 
   /// Lets `seconds` pass. Call Step until IsBehind is false.

@@ -17,7 +17,7 @@ constexpr float kStretch = 2;
 constexpr float kMuscleFirmness = 0.5f;
 /// How firmly a limb that has no muscle left sags towards the middle of its joint's range in one
 /// step: enough to fold it as a dead body folds, too little to lift it off the ground.
-constexpr float kSlackFirmness = 0.08f;
+constexpr float kSlackFirmness = 0.1f;
 
 /// A hold that is only half given up would still feel rigid.
 float Firmness(float weight) {
@@ -154,7 +154,7 @@ void Ragdoll::Slacken() {
     const Limb& limb = limbs_[i];
     if (limb.parent < 0) continue;
     const Quat middle = FromEuler(limb.part->middle);
-    fall_->Turn(i, fall_->Frame(limb.parent).rotation * middle, slack);
+    fall_->Bend(i, limb.parent, fall_->Frame(limb.parent).rotation * middle, slack);
   }
 }
 

@@ -216,6 +216,15 @@ void Simulation::Turn(int body, Quat target, float firmness) {
   turned.setAngularVelocity(turned.getAngularVelocity().lerp(ToBullet(wanted), firmness));
 }
 
+void Simulation::Bend(int body, int parent, Quat target, float firmness) {
+  btRigidBody& bent = world_->bodies[body].body;
+  const btVector3 before = bent.getAngularVelocity();
+  Turn(body, target, firmness);
+  const btVector3 impulse =
+      bent.getInvInertiaTensorWorld().inverse() * (bent.getAngularVelocity() - before);
+  world_->bodies[parent].body.applyTorqueImpulse(-impulse);
+}
+
 RigidPose Simulation::Frame(int body) const {
   return world_->bodies[body].Centre() * world_->bodies[body].frame;
 }

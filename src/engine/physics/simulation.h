@@ -39,6 +39,9 @@ class Simulation {
   /// it gets there.
   void Pull(int body, Vec3 target, float firmness);
   void Turn(int body, Quat target, float firmness);
+  /// The same as a joint does it: what turns `body` turns `parent` the other way, so that a limb
+  /// that is held where it is turns the rest of the body no more than it could lift.
+  void Bend(int body, int parent, Quat target, float firmness);
 
   /// A body's frame after the last step.
   RigidPose Frame(int body) const;

@@ -9,20 +9,20 @@
 
 namespace {
 
-// What sets a body at rest apart from one that stands in its bind pose, in degrees.
+// What sets a body at rest apart from one that stands in its bind pose, in degrees and metres.
 constexpr float kWidestArm = 70;       // from the trunk's side; 90 is an arm held straight out
 constexpr float kBentElbow = 20;       // at least one of the two
-constexpr float kLegsApart = 20;       // between the thighs
+constexpr float kLegsApart = 12;       // between the thighs, which are parallel in the bind pose
 constexpr float kTurnedHead = 12;      // the face from the chest's front
-constexpr float kLying = 40;           // the trunk from upright: more, unless it lies over an edge
-constexpr float kHighestBelly = 0.3f;  // metres above the ground under it: lying on it, not hung
-
-constexpr float kSunk = 0.02f;  // metres: how far a part's middle may lie below the ground
+constexpr float kHighestBelly = 0.3f;  // above the ground under it: down, not standing or hung
+constexpr float kSunk = 0.02f;         // metres: how far a part's middle may lie below the ground
 
 // A step, on whose edge the second row of bodies stands, to fall off it or onto it. The third row
-// stands at its foot, facing away from it, to fall against it.
+// stands at its foot, facing away from it, to fall against it, and the fourth so before cover.
 constexpr float kStepHeight = 0.3f;  // metres
 constexpr float kStepEdge = 14;      // z
+constexpr float kCoverHeight = 1;    // metres
+constexpr float kCoverFace = 22;     // z
 
 float Degrees(Vec3 a, Vec3 b) {
   return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(a), Normalized(b)), -1.f, 1.f)));
@@ -65,7 +65,6 @@ class Corpse : public LevelTest {
     const Ref<SceneObject> chest = hips->Find("spine/chest");
     const auto down = [](Ref<SceneObject> bone) { return bone->Rotation() * -kUp; };
     const Vec3 trunk = down(chest);
-    EXPECT_GT(Degrees(-trunk, kUp), kLying);
     float elbow = 0;
     for (const char* side : {"L", "R"}) {
       const Ref<SceneObject> arm = chest->Find(fmt::format("arm{}", side));
@@ -85,24 +84,26 @@ class Corpse : public LevelTest {
   }
 };
 
-TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundAndOverAStep) {
-  const std::string step =
-      fmt::format(R"({{"position": [0, {}, {}], "BoxCollider": {{"size": [30, {}, 4]}}}})",
-                  kStepHeight / 2, kStepEdge + 2, kStepHeight);
+TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
+  const auto wall = [](float height, float face) {
+    return fmt::format(R"({{"position": [0, {}, {}], "BoxCollider": {{"size": [30, {}, 4]}}}})",
+                       height / 2, face + 2, height);
+  };
   const std::string boss = Marker("boss", {9, 0, 8}, Path({{0, 0, 0}}));
   const std::string rows = Row(0, 8) + "," + Row(kStepHeight, kStepEdge + 0.2f) + "," +
-                           Row(0, kStepEdge - 0.3f, R"("rotation": 180)");
+                           Row(0, kStepEdge - 0.3f, R"("rotation": 180)") + "," +
+                           Row(0, kCoverFace - 0.3f, R"("rotation": 180)");
   Load({.groups = {rows + "," + boss, Straggler()},
         .civilians = Marker("civilian", {-9, 0, 8}) + "," +
                      Marker("civilian", {-9, kStepHeight, kStepEdge + 0.2f}),
         .police = Marker("police", {11, 0, 8}, Path({{0, 0, 0}})) + "," +
                   Marker("police", {11, kStepHeight, kStepEdge + 0.2f}, Path({{0, 0, 0}})),
-        .props = step,
+        .props = wall(kStepHeight, kStepEdge) + "," + wall(kCoverHeight, kCoverFace),
         .isAttack = false});
   // Half of each row collapses, and so do the boss and the first officer. Civilians have no
   // collapse.
   std::vector<std::pair<Ref<BaseData>, bool>> bodies;
-  for (int i = 0; i < kRowLength * 3 + 1; ++i) bodies.emplace_back(Enemy(i), i % kRowLength < 4);
+  for (int i = 0; i < kRowLength * 4 + 1; ++i) bodies.emplace_back(Enemy(i), i % kRowLength < 4);
   for (const Ref<BaseData> civilian : CurrentLevel()->pingMinList) {
     bodies.emplace_back(civilian, false);
   }

@@ -3,6 +3,11 @@
 namespace {
 
 constexpr float kOutOfTheWorld = -10;  // metres
+/// How firmly a ragdoll holds to a death clip that it plays: enough to show the clip, and loose
+/// enough for the ground to stop it.
+constexpr float kFallPin = 0.9f;
+/// A body that has played its death clip lets go this quickly: it is already lying down.
+constexpr float kSettleSeconds = 0.2f;
 
 }  // namespace
 
@@ -42,3 +47,18 @@ void Figure::UpdateCapsule() {
   const bool needed = pmHips->LocalPosition().y < kOutOfTheWorld;
   if (cc1->IsEnabled() != needed) cc1->SetEnabled(needed);
 }
+
+void Figure::Collapse(float seconds) {
+  pm->mappingWeight = 1;
+  Tweens::Field(pm, &Ragdoll::pinWeight, 0, seconds);
+  Tweens::Field(pm, &Ragdoll::muscleWeight, 0, seconds).OnComplete({pm, &Ragdoll::Kill});
+}
+
+void Figure::FallBy(AnimationState& fall) {
+  if (!pm) return;
+  pm->mappingWeight = 1;
+  pm->pinWeight = kFallPin;
+  fall.onEnd = {this, &Figure::Settle};
+}
+
+void Figure::Settle() { Collapse(kSettleSeconds); }

@@ -2,6 +2,7 @@
 
 #include "combat/arrival.h"
 #include "combat/player/ragdoll_tag.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
@@ -58,4 +59,14 @@ class Figure : public Component {
 
   void SwitchAgent(bool on);
   void UpdateCapsule();
+
+  /// Hands the body to its ragdoll, which goes limp within `seconds`, for good.
+  void Collapse(float seconds);
+  /// Plays `fall`, a death clip, through the ragdoll. That holds to the clip closely, but stops at
+  /// whatever is in the way, a step, a kerb or cover, which the clip knows nothing of. Once the
+  /// clip has ended the body goes limp where it lies.
+  void FallBy(AnimationState& fall);
+
+ private:
+  void Settle();
 };

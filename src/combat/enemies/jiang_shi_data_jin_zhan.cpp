@@ -153,17 +153,16 @@ void JiangShiData_jinZhan::Die() {
   BaseData::Die();
   Tweens::Kill(Object());
   const bool collapses = Random::Int(0, 2) == 1 || isBaoTouSiWang;
-  PlayerAnimator(isJiangShi() ? nac->jiangShi.jiangShi_die : nac->die);
-  if (collapses && pm) Collapse();
+  const Ref<AnimationState> fall =
+      PlayerAnimator(isJiangShi() ? nac->jiangShi.jiangShi_die : nac->die);
+  if (!collapses) {
+    FallBy(*fall);
+  } else if (pm) {
+    Collapse(kCollapseSeconds);
+  }
 
   if (isBaoTouSiWang) Hud().ShowKulou();
   Hud().SetJiangShiCount();
   PlaySound(GameConfig::enemy_die);
   CurrentLevel()->PlayerMove();
-}
-
-void JiangShiData_jinZhan::Collapse() {
-  pm->mappingWeight = 1;
-  Tweens::Field(pm, &Ragdoll::pinWeight, 0, kCollapseSeconds);
-  Tweens::Field(pm, &Ragdoll::muscleWeight, 0, kCollapseSeconds).OnComplete({pm, &Ragdoll::Kill});
 }

@@ -63,7 +63,6 @@ class JiangShiData_jinZhan : public BaseData {
   bool HasPistol() const { return qiangType == EnemyGun::kPistol; }
   /// Calls `end` after that many real seconds, if its AI is then in the state that it is in now.
   void EndStateAfter(float seconds, std::function<void()> end);
-  void Collapse();
 
   void StartWalk(Vec3 destination);
   void TakeUpSpot();

@@ -40,5 +40,5 @@ void PingMinData::UpdateFun() {
 
 void PingMinData::Die() {
   BaseData::Die();
-  PlayerAnimator(nac->die);
+  FallBy(*PlayerAnimator(nac->die));
 }

@@ -16,6 +16,9 @@ constexpr float kStretch = 2;
 
 /// How firmly full muscles turn a limb in one step, against the pins' 1.
 constexpr float kMuscleFirmness = 0.5f;
+/// How firmly a limb that has no muscle left sags towards the middle of its joint's range in one
+/// step: enough to fold it as a dead body folds, too little to lift it off the ground.
+constexpr float kSlackFirmness = 0.1f;
 
 /// A hold that is only half given up would still feel rigid.
 float Firmness(float weight) {
@@ -106,6 +109,7 @@ void Ragdoll::OnLateUpdate() {
     for (Limb& limb : limbs_) limb.animated = RigidPose::Of(*limb.bone);
     for (fall_->Pass(Clock::GameDelta()); fall_->IsBehind(); fall_->Step()) {
       if (!dead_) HoldToAnimation();
+      Slacken();
     }
     ShowFall();
     if (dead_ && fall_->IsOver()) fall_.reset();
@@ -141,6 +145,17 @@ void Ragdoll::HoldToAnimation() {
     }
     fall_->Turn(i, limb.animated.rotation, Firmness(pinWeight));
     fall_->Pull(i, limb.animated.position, Firmness(pinWeight));
+  }
+}
+
+void Ragdoll::Slacken() {
+  const float slack = kSlackFirmness * (1 - Firmness(dead_ ? 0 : muscleWeight));
+  if (slack <= 0) return;
+  for (int i = 0; i < std::ssize(limbs_); ++i) {
+    const Limb& limb = limbs_[i];
+    if (limb.parent < 0) continue;
+    const Quat middle = FromEuler(limb.part->middle);
+    fall_->Bend(i, limb.parent, fall_->Frame(limb.parent).rotation * middle, slack);
   }
 }
 

@@ -69,6 +69,8 @@ class Ragdoll : public ColliderGroup {
 
   void StartFall();
   void HoldToAnimation();
+  /// Lets the limbs of a body without muscle sag into the middle of their joints' ranges.
+  void Slacken();
   void ShowFall();
 
   std::vector<Limb> limbs_;

@@ -91,7 +91,31 @@ Vec3 TurnVector(Quat turn) {
 /// How many radians of a rotation are about its x axis.
 float AngleAboutX(Quat turn) { return TurnVector({turn.w, turn.x, 0, 0}).x; }
 
+/// How many radians a rotation swings its x axis, which is the axis of Bullet's cones.
+float SwingOfX(Quat turn) { return Portable::Acos(std::clamp((turn * kRight).x, -1.0f, 1.0f)); }
+
 }  // namespace
+
+/// A ball joint whose limits were widened to allow the pose in which it was made. They close in
+/// again, as far as their own, while the limb comes back into its range.
+struct Cone {
+  btConeTwistConstraint* joint;
+  float swing;  // radians
+  float twist;  // radians
+
+  void Tighten() const {
+    const auto frame = [](const btRigidBody& body, const btTransform& offset) {
+      return FromBullet((body.getCenterOfMassTransform() * offset).getRotation());
+    };
+    const Quat turn = glm::conjugate(frame(joint->getRigidBodyA(), joint->getAFrame())) *
+                      frame(joint->getRigidBodyB(), joint->getBFrame());
+    const float cone = std::clamp(SwingOfX(turn), swing, joint->getSwingSpan1());
+    const float turned = std::clamp(std::abs(AngleAboutX(turn)), twist, joint->getTwistSpan());
+    if (cone < joint->getSwingSpan1() || turned < joint->getTwistSpan()) {
+      joint->setLimit(cone, cone, turned);
+    }
+  }
+};
 
 struct Simulation::World {
   // The world comes last, so that it goes first, while all that it points at still exists.
@@ -103,6 +127,7 @@ struct Simulation::World {
   std::deque<Body> ground;
   std::optional<Vec3> groundCentre;
   std::vector<std::unique_ptr<btTypedConstraint>> joints;
+  std::vector<Cone> cones;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 };
 
@@ -153,10 +178,12 @@ void Simulation::Join(int parent, int child, const JointLimits& limits) {
     // Bullet's cones lie along x.
     const Quat along = AroundAxis(kForward, 90);
     const Quat turn = glm::conjugate(middle * along) * (limb.rotation * along);
-    const float cone = std::max(swing, Portable::Acos(std::clamp((turn * kRight).x, -1.0f, 1.0f)));
+    const float cone = std::max(swing, SwingOfX(turn));
     auto ball = std::make_unique<btConeTwistConstraint>(a.body, b.body, inBody(a, middle * along),
                                                         inBody(b, limb.rotation * along));
-    ball->setLimit(cone, cone, std::max(glm::radians(limits.twist), std::abs(AngleAboutX(turn))));
+    const float twist = glm::radians(limits.twist);
+    ball->setLimit(cone, cone, std::max(twist, std::abs(AngleAboutX(turn))));
+    world_->cones.push_back({ball.get(), swing, twist});
     world_->joints.push_back(std::move(ball));
   }
   world_->dynamics.addConstraint(world_->joints.back().get());
@@ -166,6 +193,7 @@ void Simulation::Step() {
   GatherGround();
   for (Body& each : world_->bodies) each.previous = each.Centre() * each.frame;
   world_->dynamics.stepSimulation(kStep, 0);
+  for (const Cone& cone : world_->cones) cone.Tighten();
 
   const bool isStill = std::ranges::all_of(world_->bodies, [this](const Body& each) {
     return each.body.getLinearVelocity().length() < kStillSpeed * age_ &&
@@ -187,6 +215,15 @@ void Simulation::Turn(int body, Quat target, float firmness) {
   const Vec3 wanted =
       AtMost(TurnVector(target * glm::conjugate(Frame(body).rotation)) / kStep, kFastestTurn);
   turned.setAngularVelocity(turned.getAngularVelocity().lerp(ToBullet(wanted), firmness));
+}
+
+void Simulation::Bend(int body, int parent, Quat target, float firmness) {
+  btRigidBody& bent = world_->bodies[body].body;
+  const btVector3 before = bent.getAngularVelocity();
+  Turn(body, target, firmness);
+  const btVector3 impulse =
+      bent.getInvInertiaTensorWorld().inverse() * (bent.getAngularVelocity() - before);
+  world_->bodies[parent].body.applyTorqueImpulse(-impulse);
 }
 
 RigidPose Simulation::Frame(int body) const {

@@ -27,7 +27,7 @@ class Simulation {
   void AddBody(const RigidPose& frame, const Solid& shape, float mass);
 
   /// Joins two bodies at the origin of the child's frame. The limits widen to allow the present
-  /// pose, so that nothing snaps.
+  /// pose, so that nothing snaps, and a ball joint's close in again as the limb comes back.
   void Join(int parent, int child, const JointLimits& limits);
 
   /// Lets `seconds` pass. Call Step until IsBehind is false.
@@ -39,6 +39,9 @@ class Simulation {
   /// it gets there.
   void Pull(int body, Vec3 target, float firmness);
   void Turn(int body, Quat target, float firmness);
+  /// The same as a joint does it: what turns `body` turns `parent` the other way, so that a limb
+  /// that is held where it is turns the rest of the body no more than it could lift.
+  void Bend(int body, int parent, Quat target, float firmness);
 
   /// A body's frame after the last step.
   RigidPose Frame(int body) const;

@@ -1,0 +1,135 @@
+#include "support/level_test.h"
+
+#include "combat/player/player_animation.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// What sets a body at rest apart from one that stands in its bind pose, in degrees and metres.
+constexpr float kWidestArm = 70;       // from the trunk's side; 90 is an arm held straight out
+constexpr float kBentElbow = 20;       // at least one of the two
+constexpr float kLegsApart = 12;       // between the thighs, which are parallel in the bind pose
+constexpr float kTurnedHead = 12;      // the face from the chest's front
+constexpr float kHighestBelly = 0.3f;  // above the ground under it: down, not standing or hung
+constexpr float kSunk = 0.02f;         // metres: how far a part's middle may lie below the ground
+
+// A step, on whose edge the second row of bodies stands, to fall off it or onto it. The third row
+// stands at its foot, facing away from it, to fall against it, and the fourth so before cover.
+constexpr float kStepHeight = 0.3f;  // metres
+constexpr float kStepEdge = 14;      // z
+constexpr float kCoverHeight = 1;    // metres
+constexpr float kCoverFace = 22;     // z
+
+float Degrees(Vec3 a, Vec3 b) {
+  return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(a), Normalized(b)), -1.f, 1.f)));
+}
+
+class Corpse : public LevelTest {
+ protected:
+  static constexpr int kRowLength = 8;
+
+  /// Each kind of enemy but the boss, twice, in a row at this height and distance.
+  static std::string Row(float y, float z, const std::string& more = "") {
+    const std::vector<std::string> kinds = {"zombie", "runner", "gunman", "machineGunner"};
+    std::vector<std::string> markers;
+    for (int i = 0; i < kRowLength; ++i) {
+      markers.push_back(Marker(kinds[i % kinds.size()], {-7 + 2.0f * i, y, z}, more));
+    }
+    return fmt::format("{}", fmt::join(markers, ","));
+  }
+
+  /// Kills it by the death that it is given: the collapse that a headshot always brings, or else
+  /// the death clip alone.
+  static void KillBy(Ref<BaseData> body, bool collapses) {
+    body->isBaoTouSiWang = collapses;
+    if (!collapses) {
+      uint64_t seed = 0;  // One whose first draw lets a body shot play the clip alone.
+      while (RandomGenerator{seed}.Int(0, 2) != 0) ++seed;
+      Random::Seed(seed);
+    }
+    Kill(body);
+  }
+
+  static float GroundUnder(Vec3 point) {
+    const auto hit = Physics::Raycast({{point.x, 5, point.z}, -kUp}, 10, MaskOf(0));
+    return hit ? hit->point.y : -100;
+  }
+
+  /// Checks the pose in which a body has come to rest.
+  static void ExpectDead(Ref<BaseData> body) {
+    const Ref<SceneObject> hips = body->nac->Object()->Find("hips");
+    const Ref<SceneObject> chest = hips->Find("spine/chest");
+    const auto down = [](Ref<SceneObject> bone) { return bone->Rotation() * -kUp; };
+    const Vec3 trunk = down(chest);
+    float elbow = 0;
+    for (const char* side : {"L", "R"}) {
+      const Ref<SceneObject> arm = chest->Find(fmt::format("arm{}", side));
+      EXPECT_LT(Degrees(trunk, down(arm)), kWidestArm) << side;
+      elbow = std::max(elbow, Degrees(down(arm), down(arm->Find(fmt::format("forearm{}", side)))));
+    }
+    EXPECT_GT(elbow, kBentElbow);
+    EXPECT_GT(Degrees(down(hips->Find("thighL")), down(hips->Find("thighR"))), kLegsApart);
+    EXPECT_GT(Degrees(chest->Forward(), chest->Find("head")->Forward()), kTurnedHead);
+
+    const Vec3 belly = body->pmHips->Get<Collider>()->Shape().centre;
+    EXPECT_LT(belly.y - GroundUnder(belly), kHighestBelly);
+    for (const Ref<Collider> part : body->pm->Object()->GetAllInTree<Collider>()) {
+      const Vec3 middle = part->Shape().centre;
+      EXPECT_GT(middle.y, GroundUnder(middle) - kSunk) << part->Object()->name;
+    }
+  }
+};
+
+TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
+  const auto wall = [](float height, float face) {
+    return fmt::format(R"({{"position": [0, {}, {}], "BoxCollider": {{"size": [30, {}, 4]}}}})",
+                       height / 2, face + 2, height);
+  };
+  const std::string boss = Marker("boss", {9, 0, 8}, Path({{0, 0, 0}}));
+  const std::string rows = Row(0, 8) + "," + Row(kStepHeight, kStepEdge + 0.2f) + "," +
+                           Row(0, kStepEdge - 0.3f, R"("rotation": 180)") + "," +
+                           Row(0, kCoverFace - 0.3f, R"("rotation": 180)");
+  Load({.groups = {rows + "," + boss, Straggler()},
+        .civilians = Marker("civilian", {-9, 0, 8}) + "," +
+                     Marker("civilian", {-9, kStepHeight, kStepEdge + 0.2f}),
+        .police = Marker("police", {11, 0, 8}, Path({{0, 0, 0}})) + "," +
+                  Marker("police", {11, kStepHeight, kStepEdge + 0.2f}, Path({{0, 0, 0}})),
+        .props = wall(kStepHeight, kStepEdge) + "," + wall(kCoverHeight, kCoverFace),
+        .isAttack = false});
+  // Half of each row collapses, and so do the boss and the first officer. Civilians have no
+  // collapse.
+  std::vector<std::pair<Ref<BaseData>, bool>> bodies;
+  for (int i = 0; i < kRowLength * 4 + 1; ++i) bodies.emplace_back(Enemy(i), i % kRowLength < 4);
+  for (const Ref<BaseData> civilian : CurrentLevel()->pingMinList) {
+    bodies.emplace_back(civilian, false);
+  }
+  bool isFirst = true;
+  for (const Ref<BaseData> officer : CurrentLevel()->jingChaList) {
+    bodies.emplace_back(officer, std::exchange(isFirst, false));
+  }
+  // Gunmen and police die as they mostly do, aiming, with their arms up.
+  for (const auto& [body, collapses] : bodies) {
+    if (body->isJiangShi() || body->isPingMin) continue;
+    body->nac->Object()->Get<Animator>()->Play(body->nac->currentPlayerAnimationInfo().shootStand);
+  }
+  Wait(0.5);
+  for (const auto& [body, collapses] : bodies) KillBy(body, collapses);
+  Wait(0.5);
+  for (const auto& [body, collapses] : bodies) {
+    EXPECT_EQ(body->pm->pinWeight < 0.5f, collapses) << body->Object()->name;
+  }
+  Wait(5.5);
+  for (const auto& [body, collapses] : bodies) {
+    SCOPED_TRACE(fmt::format("{} at {} {}", body->Object()->name, body->Position().y,
+                             collapses ? "collapsed" : "by its clip"));
+    EXPECT_TRUE(body->pm->IsDead());
+    EXPECT_FALSE(body->pm->IsFalling());
+    ExpectDead(body);
+  }
+}
+
+}  // namespace

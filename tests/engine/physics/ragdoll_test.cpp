@@ -79,7 +79,9 @@ TEST_F(RagdollTest, RaysBetweenFramesFollowAFigureThatMovesBetweenThem) {
   for (const Vec3 step : {Vec3{3, 0, 0}, Vec3{3, -2, 0}, Vec3{0}}) {
     figure.root->Child(1)->SetLocalPosition(step);
     EXPECT_EQ(PartAt(before + step), "rig:Head") << step.x << " " << step.y;
-    if (step != Vec3{0}) EXPECT_EQ(PartAt(before), "") << step.x << " " << step.y;
+    if (step != Vec3{0}) {
+      EXPECT_EQ(PartAt(before), "") << step.x << " " << step.y;
+    }
   }
 }
 

@@ -52,13 +52,10 @@ Bounds Span(const Ray& ray, float length) {
   return {span.min - kRoundingRoom, span.max + kRoundingRoom};
 }
 
-/// Whether `sphere` lies wholly outside `box`, as a quick test before the exact one.
-bool IsClear(const Bounds& box, const Solid& sphere) {
-  const Vec3& centre = sphere.centre;
-  const float radius = sphere.radius;
-  return centre.x + radius < box.min.x || centre.x - radius > box.max.x ||
-         centre.y + radius < box.min.y || centre.y - radius > box.max.y ||
-         centre.z + radius < box.min.z || centre.z - radius > box.max.z;
+/// Whether two boxes are apart, as a quick test before the exact one.
+bool AreApart(const Bounds& a, const Bounds& b) {
+  return a.max.x < b.min.x || a.min.x > b.max.x || a.max.z < b.min.z || a.min.z > b.max.z ||
+         a.max.y < b.min.y || a.min.y > b.max.y;
 }
 
 bool Passes(const Ray& ray, float length, const Solid& sphere) {
@@ -96,7 +93,7 @@ void ColliderIndex::Unlist(Collider& collider) {
 }
 
 void ColliderIndex::Add(ColliderGroup& group) {
-  groups_.push_back({&group, {}});
+  groups_.push_back({{}, &group, {}});
   centresMoved = true;
 }
 
@@ -120,7 +117,7 @@ void ColliderIndex::Along(const Ray& ray, float length, LayerMask layers, const 
   CatchUpGroups();
   const Bounds span = Span(ray, length);
   for (const GroupEntry& entry : groups_) {
-    if (IsClear(span, entry.reach) || !Passes(ray, length, entry.reach)) continue;
+    if (AreApart(span, entry.box) || !Passes(ray, length, entry.reach)) continue;
     for (const Ref<Collider> member : entry.group->Members()) {
       if (member && member->IsRunning()) visitOnLayers(*member);
     }
@@ -187,6 +184,8 @@ void ColliderIndex::CatchUpGroups() {
   for (GroupEntry& entry : groups_) {
     if (const Ref<SceneObject> centre = entry.group->ReachCentre()) centre->SetWatched(true);
     entry.reach = entry.group->Reach();  // Reading the centre's place arms the watch.
+    const Vec3 radius{entry.reach.radius};
+    entry.box = {entry.reach.centre - radius, entry.reach.centre + radius};
   }
 }
 

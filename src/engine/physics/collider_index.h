@@ -47,6 +47,7 @@ class ColliderIndex {
 
   /// A running group, and its reach when last looked at.
   struct GroupEntry {
+    Bounds box;  ///< Around the reach, for a quick first test.
     ColliderGroup* group;
     Solid reach;
   };

@@ -41,6 +41,10 @@ bool centresMoved = true;
 
 void NoteCentreMoved(const SceneObject&) { centresMoved = true; }
 
+void Watch(Ref<SceneObject> object, bool watched) {
+  if (object) object->SetWatched(watched);
+}
+
 bool IsOn(const Component& component, LayerMask layers) {
   return layers & MaskOf(component.Object()->layer);
 }
@@ -93,12 +97,16 @@ void ColliderIndex::Unlist(Collider& collider) {
 }
 
 void ColliderIndex::Add(ColliderGroup& group) {
-  groups_.push_back({{}, &group, {}});
+  groups_.push_back({.group = &group});
   centresMoved = true;
 }
 
 void ColliderIndex::Remove(ColliderGroup& group) {
-  std::erase_if(groups_, [&group](const GroupEntry& entry) { return entry.group == &group; });
+  std::erase_if(groups_, [&group](const GroupEntry& entry) {
+    if (entry.group != &group) return false;
+    Watch(entry.centre, false);
+    return true;
+  });
 }
 
 void ColliderIndex::Queue(Collider& collider) {
@@ -182,7 +190,10 @@ void ColliderIndex::CatchUpGroups() {
   centresMoved = false;
   groupsPass_ = Lifecycle::Passes();
   for (GroupEntry& entry : groups_) {
-    if (const Ref<SceneObject> centre = entry.group->ReachCentre()) centre->SetWatched(true);
+    if (const Ref<SceneObject> centre = entry.group->ReachCentre(); centre != entry.centre) {
+      Watch(std::exchange(entry.centre, centre), false);
+      Watch(centre, true);
+    }
     entry.reach = entry.group->Reach();  // Reading the centre's place arms the watch.
     const Vec3 radius{entry.reach.radius};
     entry.box = {entry.reach.centre - radius, entry.reach.centre + radius};

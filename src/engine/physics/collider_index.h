@@ -50,6 +50,7 @@ class ColliderIndex {
     Bounds box;  ///< Around the reach, for a quick first test.
     ColliderGroup* group;
     Solid reach;
+    Ref<SceneObject> centre;  ///< Watched for moves.
   };
 
   void CatchUp();

@@ -93,7 +93,16 @@ TEST_F(TickTest, ActionsWithTheSameHashCodeStayApart) {
   RunFrames();
   Tick::RemoveUpdate(second);
   RunFrames();
-  EXPECT_EQ(trace, "-a-b-a");
+  EXPECT_EQ(TakeTrace(), "-a-b-a");
+
+  Tick::AddCallback(first, 0, /*repeat=*/0);
+  Tick::AddCallback(second, 0, /*repeat=*/0);
+  Tick::AddCallback(second, 0, /*repeat=*/0);
+  RunFrames();
+  Tick::RemoveCallback(second);
+  EXPECT_EQ(Tick::EntryCount(), 2);  // The update and the first callback.
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "-a-a-b-b-a-a");
 }
 
 TEST_F(TickTest, EntriesGoWithTheirOwner) {

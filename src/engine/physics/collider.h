@@ -119,8 +119,12 @@ class ColliderGroup : public Component {
  public:
   const std::vector<Ref<Collider>>& Members() const { return members_; }
 
-  /// A sphere that holds all members, wherever Arrange would put them.
+  /// A sphere that holds all members, wherever Arrange would put them. It moves with ReachCentre,
+  /// and changes otherwise only in the group's own callbacks.
   virtual Solid Reach() = 0;
+
+  /// The object about whose origin Reach lies; null while there are no members.
+  virtual Ref<SceneObject> ReachCentre() = 0;
 
   /// Brings a member's object up to date.
   virtual void Arrange(const Collider& member) = 0;

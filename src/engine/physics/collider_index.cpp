@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/lifecycle.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -17,6 +18,8 @@ constexpr float kSlack = 0.4f;  // metres
 constexpr double kSettlingTime = 0.5;  // seconds
 /// Nothing farther out than this is listed.
 constexpr float kWorldRadius = 1e6f;  // metres
+/// Room left for rounding when a box rules out a sphere before the exact test.
+constexpr float kRoundingRoom = 0.01f;  // metres
 
 /// Hands the collider of each leaf that a query finds to a function.
 struct LeafVisitor : btDbvt::ICollide {
@@ -31,8 +34,32 @@ btDbvtVolume VolumeOf(const Bounds& box) {
   return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
 }
 
+/// Whether the object about which some group reaches has moved since the groups were looked at.
+/// A fight casts many rays between two moves of a figure, and it is far cheaper to note the move
+/// than to ask every group about every ray.
+bool centresMoved = true;
+
+void NoteCentreMoved(const SceneObject&) { centresMoved = true; }
+
+void Watch(Ref<SceneObject> object, bool watched) {
+  if (object) object->SetWatched(watched);
+}
+
 bool IsOn(const Component& component, LayerMask layers) {
   return layers & MaskOf(component.Object()->layer);
+}
+
+/// The box that holds the ray's first `length`, with some room.
+Bounds Span(const Ray& ray, float length) {
+  Bounds span{ray.origin, ray.origin};
+  span.Add(ray.At(length));
+  return {span.min - kRoundingRoom, span.max + kRoundingRoom};
+}
+
+/// Whether two boxes are apart, as a quick test before the exact one.
+bool AreApart(const Bounds& a, const Bounds& b) {
+  return a.max.x < b.min.x || a.min.x > b.max.x || a.max.z < b.min.z || a.min.z > b.max.z ||
+         a.max.y < b.min.y || a.min.y > b.max.y;
 }
 
 bool Passes(const Ray& ray, float length, const Solid& sphere) {
@@ -43,7 +70,9 @@ bool Passes(const Ray& ray, float length, const Solid& sphere) {
 
 }  // namespace
 
-ColliderIndex::ColliderIndex() : tree_(std::make_unique<btDbvt>()) {}
+ColliderIndex::ColliderIndex() : tree_(std::make_unique<btDbvt>()) {
+  SceneObject::SetMoveHook(NoteCentreMoved);
+}
 
 ColliderIndex& ColliderIndex::Get() {
   static ColliderIndex index;
@@ -67,6 +96,19 @@ void ColliderIndex::Unlist(Collider& collider) {
   tree_->remove(std::exchange(collider.listing_.leaf, nullptr));
 }
 
+void ColliderIndex::Add(ColliderGroup& group) {
+  groups_.push_back({.group = &group});
+  centresMoved = true;
+}
+
+void ColliderIndex::Remove(ColliderGroup& group) {
+  std::erase_if(groups_, [&group](const GroupEntry& entry) {
+    if (entry.group != &group) return false;
+    Watch(entry.centre, false);
+    return true;
+  });
+}
+
 void ColliderIndex::Queue(Collider& collider) {
   if (!std::exchange(collider.listing_.queued, true)) queue_.push_back(&collider);
 }
@@ -80,9 +122,11 @@ void ColliderIndex::Along(const Ray& ray, float length, LayerMask layers, const 
   btDbvt::rayTest(tree_->m_root, ToBullet(ray.origin), ToBullet(ray.At(length)), visitor);
 
   if (layers == MaskOf(Physics::kGroundLayer)) return;  // No member of a group is ground.
-  for (ColliderGroup* group : groups_) {
-    if (!Passes(ray, length, group->Reach())) continue;
-    for (const Ref<Collider> member : group->Members()) {
+  CatchUpGroups();
+  const Bounds span = Span(ray, length);
+  for (const GroupEntry& entry : groups_) {
+    if (AreApart(span, entry.box) || !Passes(ray, length, entry.reach)) continue;
+    for (const Ref<Collider> member : entry.group->Members()) {
       if (member && member->IsRunning()) visitOnLayers(*member);
     }
   }
@@ -95,9 +139,10 @@ int ColliderIndex::Count() const {
 std::vector<Ref<Collider>> ColliderIndex::Within(const Bounds& box) {
   std::vector<Ref<Collider>> found;
   ForEachLeafWithin(box, [&](Collider& collider) { found.push_back(&collider); });
-  for (ColliderGroup* group : groups_) {
-    if (!Intersect(VolumeOf(box), VolumeOf(group->Reach().Extent()))) continue;
-    for (const Ref<Collider> member : group->Members()) {
+  CatchUpGroups();
+  for (const GroupEntry& entry : groups_) {
+    if (!Intersect(VolumeOf(box), VolumeOf(entry.reach.Extent()))) continue;
+    for (const Ref<Collider> member : entry.group->Members()) {
       if (member && member->IsRunning()) found.push_back(member);
     }
   }
@@ -138,6 +183,21 @@ void ColliderIndex::CatchUp() {
     if (collider->IsRunning()) Place(*collider);
   }
   queue_.clear();
+}
+
+void ColliderIndex::CatchUpGroups() {
+  if (!centresMoved && groupsPass_ == Lifecycle::Passes()) return;
+  centresMoved = false;
+  groupsPass_ = Lifecycle::Passes();
+  for (GroupEntry& entry : groups_) {
+    if (const Ref<SceneObject> centre = entry.group->ReachCentre(); centre != entry.centre) {
+      Watch(std::exchange(entry.centre, centre), false);
+      Watch(centre, true);
+    }
+    entry.reach = entry.group->Reach();  // Reading the centre's place arms the watch.
+    const Vec3 radius{entry.reach.radius};
+    entry.box = {entry.reach.centre - radius, entry.reach.centre + radius};
+  }
 }
 
 void ColliderIndex::Place(Collider& collider) {

@@ -19,8 +19,8 @@ class ColliderIndex {
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void Queue(Collider& collider);
-  void Add(ColliderGroup& group) { groups_.push_back(&group); }
-  void Remove(ColliderGroup& group) { std::erase(groups_, &group); }
+  void Add(ColliderGroup& group);
+  void Remove(ColliderGroup& group);
 
   /// Visits those on `layers` that the ray may hit. `visit` must not change the scene.
   void Along(const Ray& ray, float length, LayerMask layers, const Visit& visit);
@@ -45,7 +45,16 @@ class ColliderIndex {
  private:
   ColliderIndex();
 
+  /// A running group, and its reach when last looked at.
+  struct GroupEntry {
+    Bounds box;  ///< Around the reach, for a quick first test.
+    ColliderGroup* group;
+    Solid reach;
+    Ref<SceneObject> centre;  ///< Watched for moves.
+  };
+
   void CatchUp();
+  void CatchUpGroups();
   void Place(Collider& collider);
   void Unlist(Collider& collider);
   void SetTerrain(Collider& collider, bool isTerrain);
@@ -55,6 +64,7 @@ class ColliderIndex {
   std::vector<Ref<Collider>> queue_;
   std::vector<Ref<Collider>> moving_;  ///< Ground that will be terrain again once it rests.
   std::vector<Ref<Collider>> triggers_;
-  std::vector<ColliderGroup*> groups_;  ///< The running ones.
+  std::vector<GroupEntry> groups_;  ///< In the order in which they started running.
+  long groupsPass_ = -1;            ///< The pass in which their reach was last looked at.
   std::vector<Bounds> terrainChanges_;
 };

@@ -62,10 +62,16 @@ int Ragdoll::FindParentLimb(Ref<SceneObject> bone) const {
 }
 
 Solid Ragdoll::Reach() {
-  if (limbs_.empty()) return {};
+  const Ref<SceneObject> centre = ReachCentre();
+  if (!centre) return {};
   if (reach_ == 0) MeasureReach();
+  return {.centre = centre->Position(), .radius = reach_};
+}
+
+Ref<SceneObject> Ragdoll::ReachCentre() {
+  if (limbs_.empty()) return nullptr;
   const Limb& first = limbs_.front();
-  return {.centre = (isLoose_ ? first.part->Object() : first.bone)->Position(), .radius = reach_};
+  return isLoose_ ? first.part->Object() : first.bone;
 }
 
 void Ragdoll::MeasureReach() {

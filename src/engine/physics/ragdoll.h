@@ -47,6 +47,7 @@ class Ragdoll : public ColliderGroup {
   bool IsFalling() const { return fall_.has_value(); }
 
   Solid Reach() override;
+  Ref<SceneObject> ReachCentre() override;
   void Arrange(const Collider& member) override;
 
   void OnCreate() override;

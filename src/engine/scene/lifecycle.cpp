@@ -20,6 +20,7 @@ std::vector<SceneObject*> roots;  ///< Owned.
 /// becomes a null, which the next pass closes up.
 std::array<std::vector<Component*>, kPhaseCount> phaseLists;
 std::vector<Ref<Component>> waitingToStart;
+long passes = 0;
 std::vector<Ref<EngineObject>> doomed;
 /// Destroyed in this frame. A callback that destroyed its own object is still running on this
 /// memory.
@@ -163,7 +164,10 @@ void Lifecycle::StartNewComponents() {
   waitingToStart.clear();
 }
 
+long Lifecycle::Passes() { return passes; }
+
 void Lifecycle::Run(Phase phase) {
+  ++passes;
   const int index = static_cast<int>(phase);
   std::vector<Component*>& list = phaseLists[index];
   if (std::erase(list, nullptr) > 0) {

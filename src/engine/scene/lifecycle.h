@@ -37,6 +37,9 @@ class Lifecycle {
 
   static void StartNewComponents();
   static void Run(Phase phase);
+  /// How many times Run has begun: what a component may change in its callbacks alone is known
+  /// to stand still while this does.
+  static long Passes();
   /// Carries out the deferred destruction and frees what was destroyed in this frame.
   static void EndFrame();
 

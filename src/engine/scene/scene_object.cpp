@@ -7,7 +7,15 @@
 
 #include <algorithm>
 
+namespace {
+
+SceneObject::MoveHook moveHook = nullptr;
+
+}  // namespace
+
 SceneObject::SceneObject() = default;
+
+void SceneObject::SetMoveHook(MoveHook hook) { moveHook = hook; }
 
 SceneObject::~SceneObject() {
   for (const SceneObject* child : children_) delete child;
@@ -100,6 +108,7 @@ void SceneObject::ComputeWorld() const {
 
 void SceneObject::MarkTreeStale() {
   worldIsStale_ = true;
+  if (isWatched_ && moveHook) moveHook(*this);
   if (hasPoseWatcher_) {
     for (const auto& component : components_) {
       if (component->running_) component->OnMoved();

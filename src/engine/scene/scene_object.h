@@ -109,6 +109,12 @@ class SceneObject final : public EngineObject {
   Vec3 LocalToWorld(Vec3 point) const { return WorldMatrix() * Vec4{point, 1}; }
   Vec3 WorldToLocal(Vec3 point) const;
 
+  /// Told of the first move of a watched object, or of one above it, after its place was read.
+  /// An index that keeps where objects stand sets it, for the objects that it keeps.
+  using MoveHook = void (*)(const SceneObject& moved);
+  static void SetMoveHook(MoveHook hook);
+  void SetWatched(bool watched) { isWatched_ = watched; }
+
   // Components. A search by type also finds classes derived from it, and disabled components.
 
   /// On an active object the component is created inside this call.
@@ -203,5 +209,6 @@ class SceneObject final : public EngineObject {
   bool activeInHierarchy_ = false;
   bool isSceneRoot_ = false;  ///< A parentless object that is not one is a template's root.
   bool hasPoseWatcher_ = false;
+  bool isWatched_ = false;  ///< Its moves go to the move hook.
   bool dying_ = false;
 };

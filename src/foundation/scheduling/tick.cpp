@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Tick {
@@ -52,8 +54,69 @@ struct TweenFloatData {
   float lastValue;
 };
 
+/// The scheduled callbacks, and where to find each without a walk of all: a fight schedules and
+/// removes some for every shot and every combatant. A removed one stays in the list, marked, until
+/// the next pass.
+class CallbackList {
+ public:
+  using Record = std::shared_ptr<CallBackData>;
+
+  void Add(Record record) {
+    byId_.emplace(record->id, record);
+    byHash_.emplace(record->fun.Hash(), record);
+    list_.push_back(std::move(record));
+  }
+
+  void Remove(int id) {
+    const auto found = byId_.find(id);
+    if (found != byId_.end()) Unlist(found->second);
+  }
+
+  void Remove(const Action& fun) {
+    std::vector<Record> matching;
+    const auto [first, last] = byHash_.equal_range(fun.Hash());
+    for (auto entry = first; entry != last; ++entry) {
+      if (entry->second->fun == fun) matching.push_back(entry->second);
+    }
+    for (const Record& record : matching) Unlist(record);
+  }
+
+  /// Closes up the list after the removed ones and drops those whose owner is gone.
+  void Prune() {
+    std::erase_if(list_, [this](const Record& record) {
+      if (record->isRemoved) return true;
+      if (!record->fun.IsOrphaned()) return false;
+      Unlist(record);
+      return true;
+    });
+  }
+
+  const std::vector<Record>& All() const { return list_; }
+  size_t Size() const { return byId_.size(); }
+
+  void Clear() {
+    for (const Record& record : list_) record->isRemoved = true;
+    list_.clear();
+    byId_.clear();
+    byHash_.clear();
+  }
+
+ private:
+  void Unlist(const Record& record) {
+    if (std::exchange(record->isRemoved, true)) return;
+    byId_.erase(record->id);
+    const auto [first, last] = byHash_.equal_range(record->fun.Hash());
+    byHash_.erase(
+        std::find_if(first, last, [&](const auto& entry) { return entry.second == record; }));
+  }
+
+  std::vector<Record> list_;  ///< In the order of scheduling.
+  std::unordered_map<int, Record> byId_;
+  std::unordered_multimap<size_t, Record> byHash_;  ///< By the hash of the action.
+};
+
 ActionList updates, lateUpdates, fixedUpdates;
-std::vector<std::shared_ptr<CallBackData>> callbacks;
+CallbackList callbacks;
 std::vector<std::shared_ptr<TweenFloatData>> tweens;
 int nextCallbackId = 0;
 int nextTweenId = 1;
@@ -65,11 +128,11 @@ float reciprocal = 1;
 double Now(bool ignoreTimeScale) { return ignoreTimeScale ? Clock::RealTime() : Clock::GameTime(); }
 
 void RunDueCallbacks() {
-  std::erase_if(callbacks, [](const auto& record) { return record->fun.IsOrphaned(); });
+  callbacks.Prune();
 
   // Both clocks stand still within a frame, so only the records that are due need be copied.
   std::vector<std::shared_ptr<CallBackData>> due;
-  for (const auto& record : callbacks) {
+  for (const auto& record : callbacks.All()) {
     if (Now(record->ignoreTimeScale) - record->lastTime >= record->interval) due.push_back(record);
   }
   for (const auto& record : due) {
@@ -116,7 +179,7 @@ void RemoveFixUpdate(const Action& fun) { fixedUpdates.Remove(fun); }
 
 int AddCallback(Action fun, float interval, unsigned repeat, bool ignoreTimeScale) {
   const int id = nextCallbackId++;
-  callbacks.push_back(std::make_shared<CallBackData>(
+  callbacks.Add(std::make_shared<CallBackData>(
       CallBackData{id, std::move(fun), interval, repeat, ignoreTimeScale, Now(ignoreTimeScale)}));
   return id;
 }
@@ -129,15 +192,11 @@ int AddDelayCallback(Action fun, float interval, bool ignoreTimeScale) {
   return AddCallback(std::move(fun), interval, 1, ignoreTimeScale);
 }
 
-void RemoveCallback(const Action& fun) {
-  std::erase_if(callbacks, [&](const auto& record) { return record->fun == fun; });
-}
+void RemoveCallback(const Action& fun) { callbacks.Remove(fun); }
 
-void RemoveCallback(int id) {
-  std::erase_if(callbacks, [id](const auto& record) { return record->id == id; });
-}
+void RemoveCallback(int id) { callbacks.Remove(id); }
 
-void Clear() { callbacks.clear(); }
+void Clear() { callbacks.Clear(); }
 
 int StartTweenFloat(float from, float to, float duration, Delegate<float> onUpdate,
                     Action onComplete, float interval, bool ignoreTimeScale) {
@@ -154,7 +213,7 @@ void KillTweenFloat(int tweenID) {
 
 int EntryCount() {
   return static_cast<int>(updates.Size() + lateUpdates.Size() + fixedUpdates.Size() +
-                          callbacks.size() + tweens.size());
+                          callbacks.Size() + tweens.size());
 }
 
 float timeScale() { return Clock::TimeScale(); }

@@ -38,6 +38,7 @@ struct CallBackData {
   bool ignoreTimeScale = true;
   double lastTime = 0;  ///< When the current delay began.
   unsigned curRepeat = 0;
+  bool isRemoved = false;  ///< It leaves the list at the start of the next pass.
 
   void Execute() const { fun(); }
 };

@@ -70,6 +70,21 @@ TEST_F(RagdollTest, ARayAtAMovingFiguresHeadHitsTheHeadInEveryFrame) {
   }
 }
 
+TEST_F(RagdollTest, RaysBetweenFramesFollowAFigureThatMovesBetweenThem) {
+  const Figure figure = SpawnFigure(Vec3{0});
+  RunFrames();
+  const Vec3 before = figure.head->LocalToWorld({0, 0.45, 0});
+  ASSERT_EQ(PartAt(before), "rig:Head");
+  // Only the skeleton moves, and the ragdoll's own object stays where it was.
+  for (const Vec3 step : {Vec3{3, 0, 0}, Vec3{3, -2, 0}, Vec3{0}}) {
+    figure.root->Child(1)->SetLocalPosition(step);
+    EXPECT_EQ(PartAt(before + step), "rig:Head") << step.x << " " << step.y;
+    if (step != Vec3{0}) {
+      EXPECT_EQ(PartAt(before), "") << step.x << " " << step.y;
+    }
+  }
+}
+
 TEST_F(RagdollTest, PartsTakeTheRagdollsLayerAndKeepNearTheirBonesUnasked) {
   const Figure figure = SpawnFigure(Vec3{0}, "player_ragdoll");
   RunSeconds(0.25);

@@ -38,6 +38,13 @@ class Sight {
     return 2 * glm::length(half) >= pixel_ * (eye_.w == 0 ? 1 : DepthOf(center));
   }
 
+  /// About how many pixels across the box would cover.
+  float PixelsAcross(const Bounds& bounds) const {
+    constexpr float kNearest = 0.01f;  // metres, for a box around the eye
+    const float depth = eye_.w == 0 ? 1 : std::max(DepthOf(bounds.Center()), kNearest);
+    return glm::length(bounds.Size()) / (pixel_ * depth);
+  }
+
   /// Whether it is on the front side of a plane.
   bool Faces(Vec4 plane) const { return glm::dot(plane, eye_) > 0; }
 

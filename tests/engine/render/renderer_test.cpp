@@ -95,6 +95,46 @@ TEST_F(RendererTest, AMapTakesAFewDrawsOnlyForWhatIsInViewAndLeavesNothingBehind
   EXPECT_EQ(Renderer::GlObjectCount(), objects);
 }
 
+/// How many pixels of a rectangle are red.
+int RedPixels(const Screenshot& shot, PixelRect area) {
+  int red = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const Color color = shot.At(x, y);
+      red += color.r > color.g + 0.3f ? 1 : 0;
+    }
+  }
+  return red;
+}
+
+TEST_F(RendererTest, WhatTheEyeComesCloseToThinsOutAndIsNeverCutOpenByTheNearPlane) {
+  const Ref<SceneObject> crate = Spawn(R"({"MeshRenderer": {"shapes": {
+    "colors": {"paint": "#FF0000"}, "shapes": [{"box": 0.4, "color": "paint"}]}}})");
+  const Ref<SceneObject> eye = camera_->Object();
+  const struct {
+    float distance;   // metres from the eye to the middle of the crate
+    int least, most;  // pixels shown of a block of 4 x 4 at its middle
+  } cases[] = {{3, 16, 16}, {1.2f, 8, 12}, {1, 1, 8}, {0.45f, 0, 0}, {0, 0, 0}};
+  for (const auto& [distance, least, most] : cases) {
+    SCOPED_TRACE(distance);
+    // Beside the eye's line, so that a cut would leave one side of the crate facing it.
+    const Vec3 middle = eye->Position() + eye->Forward() * distance + eye->Right() * 0.25f;
+    crate->SetPosition(middle);
+    crate->SetRotation(eye->Rotation());
+    const Screenshot shot = offscreen_.Capture();
+    if (most == 0) {
+      EXPECT_EQ(RedPixels(shot, {0, 0, shot.width, shot.height}), 0);
+      continue;
+    }
+    const glm::ivec2 pixel = camera_->WorldToScreenPoint(middle);
+    const int shown = RedPixels(shot, {pixel.x, shot.height - 1 - pixel.y, 4, 4});
+    EXPECT_GE(shown, least);
+    EXPECT_LE(shown, most);
+  }
+  // The ground under the eye is too large to thin, and stays whole.
+  EXPECT_THAT(Seen({0, 0, -1}), Is(kWhite));
+}
+
 TEST_F(RendererTest, ATrailShowsTheWayUntilItIsCleared) {
   const Ref<SceneObject> bullet = Spawn(R"({"position": [-2, 1, 0], "TrailRenderer":
     {"seconds": 5, "width": 1, "color": "#FF0000", "tailColor": "#FF0000"}})");

@@ -41,8 +41,12 @@ bool MergedScenery::Holds(const MeshRenderer& renderer) const {
   return index < held_.size() && held_[index];
 }
 
-void MergedScenery::Draw(Pass pass, const Sight& sight) {
-  for (Merged& merged : merged_) merged.batch.Draw(pass, sight);
+void MergedScenery::Draw(Pass pass, const Sight& sight, const CloseRange* close) {
+  for (Merged& merged : merged_) merged.batch.Draw(pass, sight, close);
+}
+
+void MergedScenery::DrawThinned(const Gl::Program& program) const {
+  for (const Merged& merged : merged_) merged.batch.DrawThinned(program);
 }
 
 void MergedScenery::Merge(Scenery& root) {

@@ -17,7 +17,9 @@ class MergedScenery {
   /// Whether a batch takes care of this renderer.
   bool Holds(const MeshRenderer& renderer) const;
 
-  void Draw(Pass pass, const Sight& sight);
+  void Draw(Pass pass, const Sight& sight, const CloseRange* close = nullptr);
+  /// See Batch::DrawThinned.
+  void DrawThinned(const Gl::Program& program) const;
 
  private:
   /// A renderer as it was when it was merged.

@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
 
@@ -41,6 +42,20 @@ TEST_F(RendererTest, ACasterOutOfViewThrowsACoolShadowCloseByAndThroughAScope) {
     EXPECT_LT(shadow.r, 0.75f);
     EXPECT_GT(shadow.b, shadow.r + 0.1f);
     EXPECT_THAT(Seen({-1, 0, 0}), Is(kWhite));
+  }
+}
+
+TEST_F(RendererTest, ALowSunCastsTheLongShadowOfANearPoleIntoTheFarMap) {
+  Light::Running().front()->Object()->SetRotation(FromEuler({20, -20, 0}));
+  const Vec3 foot{3, 0, -3};
+  Spawn(fmt::format(
+      R"({{"MeshRenderer": {{"shapes": [{{"box": [0.4, 8, 0.4], "on": [{}, 0, {}]}}]}}}})", foot.x,
+      foot.z));
+  const Vec3 along = FromEuler({0, -20, 0}) * kForward;
+  for (const float metres : {5.0f, 11.0f, 17.0f}) {  // the last well into the far map
+    SCOPED_TRACE(metres);
+    const Vec3 shadow = foot + along * metres;
+    EXPECT_LT(Seen(shadow).r, Seen(shadow + kRight * 1.5f).r - 0.1f);
   }
 }
 

@@ -66,6 +66,12 @@ size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& 
   return shown_.size() - 1;
 }
 
+Bounds Batch::GetBounds() const {
+  Bounds all;
+  for (const Bounds& item : itemBounds_) all.Add(item);
+  return all;
+}
+
 void Batch::AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
   std::vector<Mixed> paints;
   paints.reserve(mesh.palette.entries.size());

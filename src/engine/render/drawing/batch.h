@@ -31,6 +31,9 @@ class Batch {
 
   void SetShown(size_t item, bool shown) { shown_[item] = shown; }
 
+  /// Around every item.
+  Bounds GetBounds() const;
+
   /// Call it between adding and drawing. `usage` is GL's hint for how long they will stay.
   void Upload(GLenum usage);
 

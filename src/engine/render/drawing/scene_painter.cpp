@@ -91,8 +91,8 @@ void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
   const Sight sight(view, Screen::Height());
   const CloseRange close(view);
 
-  shadows_.Fit(view, lighting.sunDirection, environment.shadowDistance);
   scenery_.Update(camera.VisibleLayers());
+  shadows_.Fit(view, lighting.sunDirection, environment.shadowDistance, scenery_.Floor());
   movers_.Clear();
   AddMovers({view, camera.VisibleLayers(), sight, shadows_.Sights(), scenery_}, movers_);
   movers_.Upload(GL_STREAM_DRAW);

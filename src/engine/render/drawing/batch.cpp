@@ -56,13 +56,13 @@ size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& 
   const auto base = static_cast<uint32_t>(vertices_.size());
   const bool mirrored = SurfaceTransform(pose.front()).Mirrors();
   AddVertices(mesh, pose, coloring);
+  itemBounds_.emplace_back();
   for (const Pass pass : {kSolidPass, kBlendedPass, kShadowPass}) {
     if (pass != kShadowPass || coloring.castsShadow) {
       AddFaces(pass, mesh.triangles[pass], base, mirrored);
     }
   }
   shown_.push_back(true);
-  itemBounds_.push_back(mesh.Reach(pose));
   return shown_.size() - 1;
 }
 
@@ -114,6 +114,7 @@ void Batch::AddFaces(Pass pass, std::span<const Triangle> triangles, uint32_t ba
       bounds.Add(b);
       bounds.Add(c);
     }
+    itemBounds_.back().Add(bounds);
     patches_[pass].push_back({bounds, static_cast<uint32_t>(shown_.size()),
                               static_cast<uint32_t>(first), static_cast<uint32_t>(count)});
   }

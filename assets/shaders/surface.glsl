@@ -1,5 +1,6 @@
 // Every 3D surface. Light is worked out at the vertices, once for sun and once for shade, which
-// leaves a pixel only the choice between the two. HARD_SHADOWS or SOFT_SHADOWS adds the shadow maps.
+// leaves a pixel only the choice between the two. HARD_SHADOWS or SOFT_SHADOWS adds the shadow maps,
+// and SCREEN_DOOR draws only a share of the pixels, evenly spread, for a thing close to the eye.
 #if defined(HARD_SHADOWS) || defined(SOFT_SHADOWS)
 #define SHADOWED
 #endif
@@ -68,12 +69,23 @@ float SunAt(vec3 place) {
 #endif
 }
 #endif
+#ifdef SCREEN_DOOR
+uniform float shown;
+
+// Each pixel of a 4 x 4 block in the order in which they are drawn as the share grows.
+const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                   3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+#endif
 out vec4 pixel;
 
 // Shadows fade out over the last eighth of their distance.
 const float kFadeRate = 8.0;
 
 void main() {
+#ifdef SCREEN_DOOR
+  ivec2 place = ivec2(gl_FragCoord.xy) & 3;
+  if ((kOrder[place.y * 4 + place.x] + 0.5) / 16.0 > shown) discard;
+#endif
   float depth = depthAndSeat.x;
   vec3 surface = inSun.rgb;
 #ifdef SHADOWED

@@ -112,6 +112,27 @@ TEST_F(ModelTest, AnIncludedModelTakesTheColoursOfItsHost) {
   EXPECT_EQ(hub.shade, 0.5f);
 }
 
+TEST_F(ModelTest, AFarVariantHasFewerSidesToRoundPartsOnTheSameBonesAndPaints) {
+  WriteAsset("Fixtures/head.model.json", R"({"colors": {"skin": "#00FF00"},
+    "shapes": [{"sphere": 0.3, "color": "skin", "bone": "Head"}]})");
+  const Mesh& figure = Load(R"({"colors": {"cloth": "#FF0000"}, "shapes": [
+    {"limb": [[0, 0, 0], [0, 1, 0]], "radius": 0.1, "bone": ["Hips", "Spine"], "color": "cloth"},
+    {"include": "Fixtures/head", "at": [0, 1.2, 0]}, {"disc": 0.1, "face": "front"}]})")
+                           ->mesh;
+  ASSERT_TRUE(figure.coarse);
+  const Mesh& far = *figure.coarse;
+  EXPECT_LT(far.triangles[kSolidPass].size(), figure.triangles[kSolidPass].size() * 3 / 4);
+  EXPECT_LT(far.triangles[kShadowPass].size(), figure.triangles[kShadowPass].size());
+  EXPECT_EQ(far.bones, figure.bones);
+  EXPECT_EQ(far.palette.entries, figure.palette.entries);
+  EXPECT_THAT(far.bounds.Size(), IsNear(figure.bounds.Size(), 0.05f));
+  EXPECT_EQ(&figure.At(Detail::kFine), &figure);
+  EXPECT_EQ(&figure.At(Detail::kCoarse), &far);
+
+  // Boxes have nothing to lose, and a disc stays round.
+  EXPECT_FALSE(Bake(R"({"box": 1}, {"disc": 1})").coarse);
+}
+
 TEST_F(ModelTest, AMistakeIsAFaultThatSaysWhere) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"shapes": [{"box": 1, "sides": 3}]})", "/shapes/0/sides"},

@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
 
@@ -41,6 +42,20 @@ TEST_F(RendererTest, ACasterOutOfViewThrowsACoolShadowCloseByAndThroughAScope) {
     EXPECT_LT(shadow.r, 0.75f);
     EXPECT_GT(shadow.b, shadow.r + 0.1f);
     EXPECT_THAT(Seen({-1, 0, 0}), Is(kWhite));
+  }
+}
+
+TEST_F(RendererTest, ALowSunCastsTheLongShadowOfANearPoleIntoTheFarMap) {
+  Light::Running().front()->Object()->SetRotation(FromEuler({20, -20, 0}));
+  const Vec3 foot{3, 0, -3};
+  Spawn(fmt::format(
+      R"({{"MeshRenderer": {{"shapes": [{{"box": [0.4, 8, 0.4], "on": [{}, 0, {}]}}]}}}})", foot.x,
+      foot.z));
+  const Vec3 along = FromEuler({0, -20, 0}) * kForward;
+  for (const float metres : {5.0f, 11.0f, 17.0f}) {  // the last well into the far map
+    SCOPED_TRACE(metres);
+    const Vec3 shadow = foot + along * metres;
+    EXPECT_LT(Seen(shadow).r, Seen(shadow + kRight * 1.5f).r - 0.1f);
   }
 }
 
@@ -93,6 +108,46 @@ TEST_F(RendererTest, AMapTakesAFewDrawsOnlyForWhatIsInViewAndLeavesNothingBehind
   Scene::DestroyNow(map);
   offscreen_.Draw();
   EXPECT_EQ(Renderer::GlObjectCount(), objects);
+}
+
+/// How many pixels of a rectangle are red.
+int RedPixels(const Screenshot& shot, PixelRect area) {
+  int red = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const Color color = shot.At(x, y);
+      red += color.r > color.g + 0.3f ? 1 : 0;
+    }
+  }
+  return red;
+}
+
+TEST_F(RendererTest, WhatTheEyeComesCloseToThinsOutAndIsNeverCutOpenByTheNearPlane) {
+  const Ref<SceneObject> crate = Spawn(R"({"MeshRenderer": {"shapes": {
+    "colors": {"paint": "#FF0000"}, "shapes": [{"box": 0.4, "color": "paint"}]}}})");
+  const Ref<SceneObject> eye = camera_->Object();
+  const struct {
+    float distance;   // metres from the eye to the middle of the crate
+    int least, most;  // pixels shown of a block of 4 x 4 at its middle
+  } cases[] = {{3, 16, 16}, {1.2f, 8, 12}, {1, 1, 8}, {0.45f, 0, 0}, {0, 0, 0}};
+  for (const auto& [distance, least, most] : cases) {
+    SCOPED_TRACE(distance);
+    // Beside the eye's line, so that a cut would leave one side of the crate facing it.
+    const Vec3 middle = eye->Position() + eye->Forward() * distance + eye->Right() * 0.25f;
+    crate->SetPosition(middle);
+    crate->SetRotation(eye->Rotation());
+    const Screenshot shot = offscreen_.Capture();
+    if (most == 0) {
+      EXPECT_EQ(RedPixels(shot, {0, 0, shot.width, shot.height}), 0);
+      continue;
+    }
+    const glm::ivec2 pixel = camera_->WorldToScreenPoint(middle);
+    const int shown = RedPixels(shot, {pixel.x, shot.height - 1 - pixel.y, 4, 4});
+    EXPECT_GE(shown, least);
+    EXPECT_LE(shown, most);
+  }
+  // The ground under the eye is too large to thin, and stays whole.
+  EXPECT_THAT(Seen({0, 0, -1}), Is(kWhite));
 }
 
 TEST_F(RendererTest, ATrailShowsTheWayUntilItIsCleared) {

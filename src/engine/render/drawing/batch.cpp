@@ -3,10 +3,15 @@
 #include "engine/render/surface_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr size_t kFacesInAPatch = 48;
+/// Shares of pixels in which what comes close is drawn go in steps of one in this many.
+constexpr int kThinningSteps = 4;
+/// Metres across. Larger things, such as houses, are not thinned out: the camera keeps out of them.
+constexpr float kLargestThinned = 14;
 
 /// A paint as it is mixed between vertices.
 struct Mixed {
@@ -44,12 +49,14 @@ void Batch::Clear() {
   faces_.clear();
   for (std::vector<Patch>& patches : patches_) patches.clear();
   shown_.clear();
+  itemBounds_.clear();
 }
 
 size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
   const auto base = static_cast<uint32_t>(vertices_.size());
   const bool mirrored = SurfaceTransform(pose.front()).Mirrors();
   AddVertices(mesh, pose, coloring);
+  itemBounds_.emplace_back();
   for (const Pass pass : {kSolidPass, kBlendedPass, kShadowPass}) {
     if (pass != kShadowPass || coloring.castsShadow) {
       AddFaces(pass, mesh.triangles[pass], base, mirrored);
@@ -57,6 +64,12 @@ size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& 
   }
   shown_.push_back(true);
   return shown_.size() - 1;
+}
+
+Bounds Batch::GetBounds() const {
+  Bounds all;
+  for (const Bounds& item : itemBounds_) all.Add(item);
+  return all;
 }
 
 void Batch::AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
@@ -101,6 +114,7 @@ void Batch::AddFaces(Pass pass, std::span<const Triangle> triangles, uint32_t ba
       bounds.Add(b);
       bounds.Add(c);
     }
+    itemBounds_.back().Add(bounds);
     patches_[pass].push_back({bounds, static_cast<uint32_t>(shown_.size()),
                               static_cast<uint32_t>(first), static_cast<uint32_t>(count)});
   }
@@ -110,28 +124,64 @@ void Batch::Upload(GLenum usage) {
   geometry_.SetVertices(std::as_bytes(std::span{vertices_}), usage);
 }
 
-void Batch::Draw(Pass pass, const Sight& sight) {
+void Batch::Draw(Pass pass, const Sight& sight, const CloseRange* close) {
   seen_.clear();
-  size_t mostFaces = 0;
+  thinned_.clear();
   for (const Patch& patch : patches_[pass]) {
     if (!shown_[patch.item] || !sight.Sees(patch.bounds)) continue;
     // Large patches, such as the ground, lie behind the most. What is blended goes far to near.
     const float depth = sight.DepthOf(patch.bounds.Center()) + glm::length(patch.bounds.Size()) / 2;
-    seen_.emplace_back(pass == kBlendedPass ? -depth : depth, &patch);
-    mostFaces += patch.count;
+    seen_.push_back({0, pass == kBlendedPass ? -depth : depth, &patch});
   }
+  if (close) ThinOut(pass, *close);
   if (seen_.empty()) return;
   if (pass != kShadowPass) std::ranges::sort(seen_);
 
+  size_t mostFaces = 0;
+  for (const Seen& seen : seen_) mostFaces += seen.patch->count;
   if (indices_.size() < 3 * mostFaces) indices_.resize(3 * mostFaces);
   size_t count = 0;
-  for (const auto& [depth, patch] : seen_) {
+  for (const auto& [thinning, depth, patch] : seen_) {
+    if (thinning > 0 && (thinned_.empty() || thinned_.back().share != shares_[patch->item])) {
+      thinned_.push_back({count, 0, shares_[patch->item]});
+    }
     for (const Face& face : std::span{faces_}.subspan(patch->first, patch->count)) {
       // Written either way, since a branch on so even a chance would be slower.
       std::ranges::copy(face.corners, &indices_[count]);
       count += sight.Faces(face.plane) ? 3 : 0;
     }
   }
+  for (size_t i = 0; i < thinned_.size(); ++i) {
+    thinned_[i].count =
+        (i + 1 < thinned_.size() ? thinned_[i + 1].first : count) - thinned_[i].first;
+  }
   geometry_.SetIndices(std::span{indices_}.first(count));
-  geometry_.Draw(0, count);
+  geometry_.Draw(0, thinned_.empty() ? count : thinned_.front().first);
+}
+
+void Batch::ThinOut(Pass pass, const CloseRange& close) {
+  shares_.assign(shown_.size(), 1);
+  for (const Seen& seen : seen_) {
+    const uint32_t item = seen.patch->item;
+    if (glm::length(itemBounds_[item].Size()) > kLargestThinned) continue;
+    shares_[item] = std::min(shares_[item], close.Shown(seen.patch->bounds));
+  }
+  for (float& share : shares_) {
+    share = std::floor(share * kThinningSteps) / kThinningSteps;
+  }
+  // A blended item cannot be thinned, since what it covers shows through it already.
+  std::erase_if(seen_, [&](const Seen& seen) {
+    const float share = shares_[seen.patch->item];
+    return share == 0 || (share < 1 && pass == kBlendedPass);
+  });
+  for (Seen& seen : seen_) {
+    seen.thinning = static_cast<int>(std::lround((1 - shares_[seen.patch->item]) * kThinningSteps));
+  }
+}
+
+void Batch::DrawThinned(const Gl::Program& program) const {
+  for (const auto& [first, count, share] : thinned_) {
+    program.Set("shown", share);
+    geometry_.Draw(first, count);
+  }
 }

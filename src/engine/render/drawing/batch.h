@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/drawing/close_range.h"
 #include "engine/render/drawing/sight.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/model/mesh.h"
@@ -30,11 +31,19 @@ class Batch {
 
   void SetShown(size_t item, bool shown) { shown_[item] = shown; }
 
+  /// Around every item.
+  Bounds GetBounds() const;
+
   /// Call it between adding and drawing. `usage` is GL's hint for how long they will stay.
   void Upload(GLenum usage);
 
-  /// With the program in use.
-  void Draw(Pass pass, const Sight& sight);
+  /// With the program in use. Given `close`, an item that reaches into it is left out here, to be
+  /// drawn by DrawThinned, or not at all at the near plane or where it is blended.
+  void Draw(Pass pass, const Sight& sight, const CloseRange* close = nullptr);
+
+  /// With the screen-door program in use: what the last Draw thinned out, each item with its share
+  /// of pixels.
+  void DrawThinned(const Gl::Program& program) const;
 
  private:
   /// A corner as the GPU reads it.
@@ -55,16 +64,34 @@ class Batch {
     uint32_t item, first, count;
   };
 
+  /// A patch that is seen, and the share of pixels in which its item is drawn, as a step.
+  struct Seen {
+    int thinning;  ///< 0 for all of them.
+    float depth;
+    const Patch* patch;
+    auto operator<=>(const Seen&) const = default;
+  };
+  /// Indices of items drawn with the same share of pixels.
+  struct Thinned {
+    size_t first, count;
+    float share;
+  };
+
   void AddVertices(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring);
+  /// Leaves out what the near plane would cut, and gives what comes close its step of thinning.
+  void ThinOut(Pass pass, const CloseRange& close);
   void AddFaces(Pass pass, std::span<const Triangle> triangles, uint32_t base, bool mirrored);
 
   std::vector<Vertex> vertices_;
   std::vector<Face> faces_;
   std::array<std::vector<Patch>, kPassCount> patches_;
-  std::vector<bool> shown_;  ///< For each item.
+  std::vector<bool> shown_;         ///< For each item.
+  std::vector<Bounds> itemBounds_;  ///< For each item.
   Gl::Geometry geometry_;
 
   // Kept only for their memory.
-  std::vector<std::pair<float, const Patch*>> seen_;
+  std::vector<Seen> seen_;
+  std::vector<float> shares_;  ///< For each item.
   std::vector<uint32_t> indices_;
+  std::vector<Thinned> thinned_;
 };

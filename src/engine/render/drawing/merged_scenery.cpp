@@ -41,8 +41,17 @@ bool MergedScenery::Holds(const MeshRenderer& renderer) const {
   return index < held_.size() && held_[index];
 }
 
-void MergedScenery::Draw(Pass pass, const Sight& sight) {
-  for (Merged& merged : merged_) merged.batch.Draw(pass, sight);
+float MergedScenery::Floor() const {
+  if (merged_.empty()) return 0;
+  return std::ranges::min_element(merged_, {}, &Merged::floor)->floor;
+}
+
+void MergedScenery::Draw(Pass pass, const Sight& sight, const CloseRange* close) {
+  for (Merged& merged : merged_) merged.batch.Draw(pass, sight, close);
+}
+
+void MergedScenery::DrawThinned(const Gl::Program& program) const {
+  for (const Merged& merged : merged_) merged.batch.DrawThinned(program);
 }
 
 void MergedScenery::Merge(Scenery& root) {
@@ -58,4 +67,6 @@ void MergedScenery::Merge(Scenery& root) {
     held_.resize(std::max<size_t>(held_.size(), renderer.GetHandle().index + 1));
   }
   merged.batch.Upload(GL_STATIC_DRAW);
+  const Bounds bounds = merged.batch.GetBounds();
+  if (!bounds.IsEmpty()) merged.floor = bounds.min.y;
 }

@@ -17,7 +17,12 @@ class MergedScenery {
   /// Whether a batch takes care of this renderer.
   bool Holds(const MeshRenderer& renderer) const;
 
-  void Draw(Pass pass, const Sight& sight);
+  /// The lowest height of all of them, or 0 without any.
+  float Floor() const;
+
+  void Draw(Pass pass, const Sight& sight, const CloseRange* close = nullptr);
+  /// See Batch::DrawThinned.
+  void DrawThinned(const Gl::Program& program) const;
 
  private:
   /// A renderer as it was when it was merged.
@@ -31,6 +36,7 @@ class MergedScenery {
   struct Merged {
     Ref<Scenery> root;
     Batch batch;
+    float floor = 0;
     std::vector<Member> members;
   };
 

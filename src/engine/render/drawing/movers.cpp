@@ -10,6 +10,10 @@
 
 namespace {
 
+/// A figure smaller than this on the screen, across its box, is drawn coarse. Its round parts then
+/// have facets of a few pixels, as they have close up.
+constexpr float kFinePixels = 150;
+
 void GetPose(const MeshRenderer& renderer, std::vector<Mat4>& pose) {
   pose.assign(1, renderer.Object()->WorldMatrix());
 }
@@ -32,7 +36,9 @@ void AddRenderer(const MeshHolder& renderer, const MoverFilter& filter, std::vec
   const Bounds reach = mesh->Reach(pose);
   const auto sees = [&](const Sight& sight) { return sight.Sees(reach); };
   if (!sees(filter.camera) && std::ranges::none_of(filter.sun, sees)) return;
-  if (IsInMainView(renderer, filter)) batch.Add(*mesh, pose, ColoringOf(renderer));
+  if (!IsInMainView(renderer, filter)) return;
+  const bool isSmall = filter.camera.PixelsAcross(reach) < kFinePixels;
+  batch.Add(mesh->At(isSmall ? Detail::kCoarse : Detail::kFine), pose, ColoringOf(renderer));
 }
 
 /// A particle or a piece of debris. It casts no shadow.

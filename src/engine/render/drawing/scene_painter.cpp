@@ -80,6 +80,7 @@ struct Blending {
 
 ScenePainter::ScenePainter(bool fine)
     : shadowed_("shaders/surface", fine ? "SOFT_SHADOWS" : "HARD_SHADOWS"),
+      thinned_("shaders/surface", fine ? "SOFT_SHADOWS SCREEN_DOOR" : "HARD_SHADOWS SCREEN_DOOR"),
       shadows_(fine ? kFineShadowMap : kPlainShadowMap) {}
 
 void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
@@ -88,9 +89,10 @@ void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
   const Viewpoint view = camera.View();
   const Lighting lighting = LightingOf(environment, view);
   const Sight sight(view, Screen::Height());
+  const CloseRange close(view);
 
-  shadows_.Fit(view, lighting.sunDirection, environment.shadowDistance);
   scenery_.Update(camera.VisibleLayers());
+  shadows_.Fit(view, lighting.sunDirection, environment.shadowDistance, scenery_.Floor());
   movers_.Clear();
   AddMovers({view, camera.VisibleLayers(), sight, shadows_.Sights(), scenery_}, movers_);
   movers_.Upload(GL_STREAM_DRAW);
@@ -107,7 +109,11 @@ void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   Use(shadowed_, view, lighting);
   shadows_.Bind(shadowed_);
-  DrawWorld(kSolidPass, sight);
+  DrawWorld(kSolidPass, sight, &close);
+  Use(thinned_, view, lighting);
+  shadows_.Bind(thinned_);
+  movers_.DrawThinned(thinned_);
+  scenery_.DrawThinned(thinned_);
 
   // The sky comes last, when most of it is hidden already.
   Use(unshadowed_, view, lighting.WithoutHaze());
@@ -118,14 +124,14 @@ void ScenePainter::DrawView(const Camera& camera, const Gl::Target& target) {
   if (!std::exchange(hasBlended_, true)) sky_.Draw(kSolidPass, sight);
   sky_.Draw(kBlendedPass, sight);
   Use(unshadowed_, view, lighting);
-  scenery_.Draw(kBlendedPass, sight);
-  movers_.Draw(kBlendedPass, sight);
+  scenery_.Draw(kBlendedPass, sight, &close);
+  movers_.Draw(kBlendedPass, sight, &close);
   glDisable(GL_DEPTH_TEST);
 }
 
-void ScenePainter::DrawWorld(Pass pass, const Sight& sight) {
-  movers_.Draw(pass, sight);
-  scenery_.Draw(pass, sight);
+void ScenePainter::DrawWorld(Pass pass, const Sight& sight, const CloseRange* close) {
+  movers_.Draw(pass, sight, close);
+  scenery_.Draw(pass, sight, close);
 }
 
 void ScenePainter::DrawInset(const SceneObject& root, const Mat4& cameraToWorld, float fieldOfView,

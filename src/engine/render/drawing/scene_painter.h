@@ -20,9 +20,10 @@ class ScenePainter {
                  PixelRect area);
 
  private:
-  void DrawWorld(Pass pass, const Sight& sight);
+  void DrawWorld(Pass pass, const Sight& sight, const CloseRange* close = nullptr);
 
   Gl::Program shadowed_;
+  Gl::Program thinned_;  ///< The same for what the camera comes close to.
   Gl::Program unshadowed_{"shaders/surface"};
   ShadowMap shadows_;
   MergedScenery scenery_;

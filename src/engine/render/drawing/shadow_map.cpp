@@ -11,6 +11,7 @@ constexpr float kNearMapEnd = 14;   // metres, at the normal field of view
 constexpr float kCasterReach = 90;  // metres towards the sun from which shadows still fall
 constexpr float kSizeStep = 1.12f;  // a map's size changes by this factor or not at all
 constexpr float kMargin = 1.02f;    // room for snapping and filtering
+constexpr float kOverlap = 1;       // metres of depth that both maps cover
 
 /// Looks along the sunlight with the camera's heading upwards, so that a long narrow view fills
 /// the map instead of crossing it from corner to corner.
@@ -51,7 +52,7 @@ ShadowMap::ShadowMap(int size) : size_(size), depth_(2 * size, size, GL_DEPTH_CO
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Name(), 0);
 }
 
-void ShadowMap::Fit(const Viewpoint& view, Vec3 sunDirection, float distance) {
+void ShadowMap::Fit(const Viewpoint& view, Vec3 sunDirection, float distance, float floor) {
   // A zoomed view is narrow, so the same texels reach much further.
   const float zoom = view.Zoom();
   ends_.y = std::max(distance, 1.0f) * std::sqrt(zoom);
@@ -59,6 +60,9 @@ void ShadowMap::Fit(const Viewpoint& view, Vec3 sunDirection, float distance) {
   const Quat sun = SunRotation(sunDirection, view);
   sights_ = {Sight(FitAround(view, {0, ends_.x}, sun, size_), size_),
              Sight(FitAround(view, ends_, sun, size_), size_)};
+  // Each map is read on its own side of the boundary, and a little beyond it where it is filtered.
+  sights_[0].ServeDepths(view, sunDirection, floor, {-kOverlap, ends_.x + kOverlap});
+  sights_[1].ServeDepths(view, sunDirection, floor, {ends_.x - kOverlap, 1e30f});
 }
 
 void ShadowMap::Draw(const std::function<void(const Sight&)>& drawCasters) const {

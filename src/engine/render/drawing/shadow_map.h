@@ -13,8 +13,9 @@ class ShadowMap {
   /// `size` is that of each map, in texels.
   explicit ShadowMap(int size);
 
-  /// Fits the maps around what `view` sees, up to `distance` at the normal field of view.
-  void Fit(const Viewpoint& view, Vec3 sunDirection, float distance);
+  /// Fits the maps around what `view` sees, up to `distance` at the normal field of view. No
+  /// shadow falls lower than `floor`, a height.
+  void Fit(const Viewpoint& view, Vec3 sunDirection, float distance, float floor);
 
   std::span<const Sight> Sights() const { return sights_; }
 

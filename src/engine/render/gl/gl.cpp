@@ -3,6 +3,7 @@
 #include "engine/resources/resources.h"
 
 #include <array>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,10 +17,14 @@ DrawStats stats;
 using InfoLog = std::array<char, 2048>;
 
 void Attach(GLuint program, GLenum stage, std::string_view variant, const TextAsset& file) {
+  std::string defines;
+  for (const auto word : std::views::split(variant.empty() ? "PLAIN" : variant, ' ')) {
+    defines +=
+        fmt::format("#define {}\n", std::string_view(&*word.begin(), std::ranges::distance(word)));
+  }
   const std::string source =
-      fmt::format("#version 300 es\n#define {}\n#define {}\nprecision highp float;\n#line 1\n{}",
-                  stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
-                  variant.empty() ? "PLAIN" : variant, file.text);
+      fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n#line 1\n{}",
+                  stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", defines, file.text);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

@@ -38,7 +38,7 @@ class Object {
 class Program {
  public:
   /// Throws if the asset, such as "shaders/sky", is missing or does not compile.
-  /// `variant` names one more macro to define.
+  /// `variant` names more macros to define, separated by spaces.
   explicit Program(std::string_view path, std::string_view variant = {});
 
   void Use() const;

@@ -5,12 +5,19 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 /// Three vertex numbers, clockwise as seen from the front.
 using Triangle = std::array<uint32_t, 3>;
+
+/// How finely round shapes are cut into facets.
+enum class Detail {
+  kFine,
+  kCoarse,  ///< For far away: fewer sides to anything round, which stays as smooth.
+};
 
 /// The ways in which triangles are drawn.
 enum Pass { kSolidPass, kBlendedPass, kShadowPass, kPassCount };
@@ -35,6 +42,13 @@ struct Mesh {
   std::vector<std::string> bones{""};  ///< The first stands for no bone.
   Bounds bounds;                       ///< Of what is solid; of everything if nothing is.
   std::vector<Bounds> boneBounds;      ///< Of all that follows each bone.
+  /// The same with fewer sides to its round shapes, and the same bones and paints; null where that
+  /// would save little.
+  std::shared_ptr<const Mesh> coarse;
+
+  const Mesh& At(Detail detail) const {
+    return detail == Detail::kCoarse && coarse ? *coarse : *this;
+  }
 
   /// A box that holds everything once each bone's matrix has moved its part.
   Bounds Reach(std::span<const Mat4> pose) const {

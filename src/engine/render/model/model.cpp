@@ -27,20 +27,35 @@ void Measure(Mesh& mesh) {
 }
 
 /// From a whole model file, or from a bare list of shapes.
-Mesh Bake(const JsonValue& json) {
+Mesh BakeAt(const JsonValue& json, Detail detail) {
   Mesh mesh;
   if (json.IsArray()) {
-    BakeShapes(ReadShapes(json, {}, mesh.palette), json, mesh);
+    BakeShapes(ReadShapes(json, {}, mesh.palette, detail), json, mesh);
   } else {
     json.AllowOnly({"shapes", "colors", "parts", "ground"});
     mesh.palette = ValueOr(json, "colors", Palette{});
-    BakeShapes(ReadShapes(json["shapes"], json.Find("parts"), mesh.palette), json, mesh);
+    BakeShapes(ReadShapes(json["shapes"], json.Find("parts"), mesh.palette, detail), json, mesh);
     Seat(mesh, ValueOr(json, "ground", 0.0f));
   }
   mesh.vertices.shrink_to_fit();
   for (std::vector<Triangle>& triangles : mesh.triangles) triangles.shrink_to_fit();
   Measure(mesh);
   return mesh;
+}
+
+/// Both details, where the coarse one is worth keeping.
+Mesh Bake(const JsonValue& json) {
+  constexpr float kWorthKeeping = 0.85f;  // of the fine mesh's triangles, at most
+  Mesh fine = BakeAt(json, Detail::kFine);
+  Mesh coarse = BakeAt(json, Detail::kCoarse);
+  const auto count = [](const Mesh& mesh) {
+    return static_cast<float>(mesh.triangles[kSolidPass].size() +
+                              mesh.triangles[kBlendedPass].size());
+  };
+  if (count(coarse) <= kWorthKeeping * count(fine) && coarse.bones == fine.bones) {
+    fine.coarse = std::make_shared<const Mesh>(std::move(coarse));
+  }
+  return fine;
 }
 
 }  // namespace

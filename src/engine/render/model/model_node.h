@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/model/copies.h"
+#include "engine/render/model/mesh.h"
 #include "engine/render/model/polyhedron.h"
 
 #include <optional>
@@ -57,7 +58,7 @@ struct ModelNode {
 
 /// Reads a list of shapes. `parts` are those that they may use. Their colours join `palette`.
 ModelNode ReadShapes(const JsonValue& shapes, const std::optional<JsonValue>& parts,
-                     Palette& palette);
+                     Palette& palette, Detail detail);
 
 /// Adds the triangles of `root` to `mesh`. A mistake is reported at `where`.
 void BakeShapes(const ModelNode& root, const JsonValue& where, Mesh& mesh);

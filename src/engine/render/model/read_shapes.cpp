@@ -90,8 +90,8 @@ void SetShape(ModelNode& node, Polyhedron shape, const std::vector<Vec3>& skippe
 /// Reads a model's list of shapes into nodes, with their parts and paints.
 class Reader {
  public:
-  Reader(const std::optional<JsonValue>& parts, Palette& palette)
-      : parts_(parts), palette_(palette) {}
+  Reader(const std::optional<JsonValue>& parts, Palette& palette, Detail detail)
+      : parts_(parts), palette_(palette), detail_(detail) {}
 
   void ReadList(const JsonValue& list, ModelNode& parent, int depth) {
     if (depth > kDeepestNesting) list.Fail("nested too deeply, or inside itself");
@@ -162,7 +162,7 @@ class Reader {
         skipped.push_back(Outwards(face));
       }
     }
-    SetShape(node, BuildShape(*kind, shape), skipped);
+    SetShape(node, BuildShape(*kind, shape, detail_), skipped);
     if (const auto fade = shape.Find("fade")) node.fade = ReadInk(*fade);
     if (const auto top = shape.Find("top")) node.top = ReadInk(*top);
 
@@ -176,7 +176,7 @@ class Reader {
   void ReadInclude(const JsonValue& shape, ModelNode& node) {
     AllowKeys(shape, {"include", "colors"});
     const JsonValue path = shape["include"];
-    const Mesh& mesh = Resources::Require<Model>(path, path.AsString())->mesh;
+    const Mesh& mesh = Resources::Require<Model>(path, path.AsString())->mesh.At(detail_);
     const auto colors = shape.Find("colors");
     if (colors) {
       for (const auto& [name, value] : colors->Members()) {
@@ -210,14 +210,15 @@ class Reader {
 
   const std::optional<JsonValue>& parts_;
   Palette& palette_;
+  Detail detail_;
   int nodes_ = 0;
 };
 
 }  // namespace
 
 ModelNode ReadShapes(const JsonValue& shapes, const std::optional<JsonValue>& parts,
-                     Palette& palette) {
-  Reader reader(parts, palette);
+                     Palette& palette, Detail detail) {
+  Reader reader(parts, palette, detail);
   ModelNode root{.inks = {reader.AddPaint({"", {kWhite}}, shapes)}};
   reader.ReadList(shapes, root, 0);
   return root;

@@ -13,9 +13,15 @@ constexpr int kMostSides = 64;
 constexpr int kMostPoints = 128;
 constexpr int kMostCells = 200;
 
-int Sides(const JsonValue& shape, int usual) {
-  const auto sides = shape.Find("sides");
-  return sides ? ReadCount(*sides, 3, kMostSides) : usual;
+int Sides(const JsonValue& shape, int usual, Detail detail) {
+  // A coarse shape keeps three sides in five, and never drops to fewer than a round one needs.
+  constexpr float kCoarseShare = 0.6f;
+  constexpr int kFewestCoarseSides = 4;
+  const auto given = shape.Find("sides");
+  const int sides = given ? ReadCount(*given, 3, kMostSides) : usual;
+  if (detail == Detail::kFine || sides <= kFewestCoarseSides) return sides;
+  return std::max(kFewestCoarseSides,
+                  static_cast<int>(std::lround(static_cast<float>(sides) * kCoarseShare)));
 }
 
 template <class Vector>
@@ -41,74 +47,76 @@ Polyhedron Scaled(Polyhedron shape, Vec3 scale) {
   return shape;
 }
 
-Polyhedron Box(const JsonValue& value, const JsonValue& shape) {
+Polyhedron Box(const JsonValue& value, const JsonValue& shape, Detail) {
   const float round = ValueOr(shape, "round", 0.0f);
   Polyhedron box = Lofts::Box(Size(value), ValueOr(shape, "bevel", round));
   box.smooth = round > 0;
   return box;
 }
 
-Polyhedron Wedge(const JsonValue& value, const JsonValue&) {
+Polyhedron Wedge(const JsonValue& value, const JsonValue&, Detail) {
   return Scaled(Lofts::Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}, Axis::kX, 1, 0),
                 Size(value));
 }
 
-Polyhedron Sphere(const JsonValue& value, const JsonValue& shape) {
-  return Scaled(Lofts::Ball(Sides(shape, kUsualSides)), Size(value));
+Polyhedron Sphere(const JsonValue& value, const JsonValue& shape, Detail detail) {
+  return Scaled(Lofts::Ball(Sides(shape, kUsualSides, detail)), Size(value));
 }
 
-Polyhedron Rock(const JsonValue& value, const JsonValue& shape) {
-  Polyhedron rock = Scaled(Lofts::Ball(Sides(shape, 7)), Size(value));
+Polyhedron Rock(const JsonValue& value, const JsonValue& shape, Detail detail) {
+  Polyhedron rock = Scaled(Lofts::Ball(Sides(shape, 7, detail)), Size(value));
   rock.smooth = false;
   return rock;
 }
 
-Polyhedron Dome(const JsonValue& value, const JsonValue& shape) {
-  return Scaled(Lofts::Dome(Sides(shape, kUsualSides)), Size(value));
+Polyhedron Dome(const JsonValue& value, const JsonValue& shape, Detail detail) {
+  return Scaled(Lofts::Dome(Sides(shape, kUsualSides, detail)), Size(value));
 }
 
 /// A lathe of a profile that is 1 wide and as high as the shape. Four sides fill the size.
-Polyhedron Turned(const std::vector<Vec2>& profile, Vec3 size, const JsonValue& shape) {
-  const int sides = Sides(shape, kUsualSides);
+Polyhedron Turned(const std::vector<Vec2>& profile, Vec3 size, const JsonValue& shape,
+                  Detail detail) {
+  const int sides = Sides(shape, kUsualSides, detail);
   const float widen = sides == 4 ? glm::sqrt(2.0f) : 1;
   return Scaled(Lofts::Lathe(profile, sides), {size.x * widen, 1, size.z * widen});
 }
 
-Polyhedron Cylinder(const JsonValue& value, const JsonValue& shape) {
+Polyhedron Cylinder(const JsonValue& value, const JsonValue& shape, Detail detail) {
   const Vec3 size = Size(value);
   const float top = size.y / 2;
   const float bevel = std::min({ValueOr(shape, "bevel", 0.0f), top, size.x / 2});
-  if (bevel <= 0) return Turned({{0.5f, -top}, {0.5f, top}}, size, shape);
+  if (bevel <= 0) return Turned({{0.5f, -top}, {0.5f, top}}, size, shape, detail);
   const float inner = 0.5f - bevel / size.x;
   return Turned({{inner, -top}, {0.5f, bevel - top}, {0.5f, top - bevel}, {inner, top}}, size,
-                shape);
+                shape, detail);
 }
 
-Polyhedron Cone(const JsonValue& value, const JsonValue& shape) {
+Polyhedron Cone(const JsonValue& value, const JsonValue& shape, Detail detail) {
   const Vec3 size = Size(value);
-  return Turned({{0.5f, -size.y / 2}, {0, size.y / 2}}, size, shape);
+  return Turned({{0.5f, -size.y / 2}, {0, size.y / 2}}, size, shape, detail);
 }
 
-Polyhedron Lathe(const JsonValue& value, const JsonValue& shape) {
-  return Lofts::Lathe(Points<Vec2>(value, 2), Sides(shape, kUsualSides));
+Polyhedron Lathe(const JsonValue& value, const JsonValue& shape, Detail detail) {
+  return Lofts::Lathe(Points<Vec2>(value, 2), Sides(shape, kUsualSides, detail));
 }
 
-Polyhedron Limb(const JsonValue& value, const JsonValue& shape) {
+Polyhedron Limb(const JsonValue& value, const JsonValue& shape, Detail detail) {
   const std::vector<Vec3> points = Points<Vec3>(value, 2);
   std::vector<Vec2> radii;
   for (const JsonValue& radius : OneOrMany(shape["radius"])) radii.emplace_back(radius.AsFloat());
   if (radii.size() == 1) radii.resize(points.size(), Vec2{radii.front()});
   if (radii.size() != points.size()) shape["radius"].Fail("expected one for each point");
-  return Lofts::Tube(points, radii, Sides(shape, 6), ValueOr(shape, "ends", TubeEnds::kRound));
+  return Lofts::Tube(points, radii, Sides(shape, 6, detail),
+                     ValueOr(shape, "ends", TubeEnds::kRound));
 }
 
-Polyhedron Beam(const JsonValue& value, const JsonValue& shape) {
+Polyhedron Beam(const JsonValue& value, const JsonValue& shape, Detail) {
   const std::vector<Vec3> points = Points<Vec3>(value, 2);
   const Vec2 toCorner = shape["thick"].AsVec2() / glm::sqrt(2.0f);
   return Lofts::Tube(points, std::vector(points.size(), toCorner), 4, TubeEnds::kFlat);
 }
 
-Polyhedron Prism(const JsonValue& value, const JsonValue& shape) {
+Polyhedron Prism(const JsonValue& value, const JsonValue& shape, Detail) {
   return Lofts::Prism(Points<Vec2>(value, 3), ValueOr(shape, "axis", Axis::kX),
                       shape["depth"].AsFloat(), ValueOr(shape, "bevel", 0.0f));
 }
@@ -124,7 +132,7 @@ Polyhedron Faced(Polyhedron flat, const JsonValue& shape) {
   return flat;
 }
 
-Polyhedron Quad(const JsonValue& value, const JsonValue& shape) {
+Polyhedron Quad(const JsonValue& value, const JsonValue& shape, Detail) {
   uint32_t columns = 1, rows = 1;
   if (const auto cells = shape.Find("cells")) {
     const std::vector<JsonValue> counts = OneOrMany(*cells);
@@ -145,9 +153,11 @@ Polyhedron Quad(const JsonValue& value, const JsonValue& shape) {
   return Faced(std::move(quad), shape);
 }
 
-Polyhedron Disc(const JsonValue& value, const JsonValue& shape) {
+/// Its few triangles draw an eye or a badge, which must stay round at any distance.
+Polyhedron Disc(const JsonValue& value, const JsonValue& shape, Detail) {
   const Vec2 size = value.AsVec2();
-  const Polyhedron disc = Lofts::Disc(ValueOr(shape, "hole", 0.0f), Sides(shape, kUsualSides));
+  const Polyhedron disc =
+      Lofts::Disc(ValueOr(shape, "hole", 0.0f), Sides(shape, kUsualSides, Detail::kFine));
   return Faced(Scaled(disc, {size.x, 1, size.y}), shape);
 }
 
@@ -193,9 +203,10 @@ void Jitter(Polyhedron& built, Vec3 reach, int seed) {
 
 std::span<const ShapeKind> ShapeKinds() { return kKinds; }
 
-Polyhedron BuildShape(const ShapeKind& kind, const JsonValue& shape) {
+Polyhedron BuildShape(const ShapeKind& kind, const JsonValue& shape, Detail detail) {
   constexpr float kRockJitter = 0.09f;  // of its size
-  Polyhedron built = kind.build(shape[kind.name], shape);
+  Polyhedron built = kind.build(shape[kind.name], shape, detail);
+  if (detail == Detail::kCoarse) built.smooth = kind.build(shape[kind.name], shape, {}).smooth;
   Lean(built, ValueOr(shape, "taper", Vec2{1}), ValueOr(shape, "shear", Vec2{0}));
   const Vec3 usualJitter = kind.build == Rock ? built.GetBounds().Size() * kRockJitter : Vec3{0};
   Jitter(built, ValueOr(shape, "jitter", usualJitter), ValueOr(shape, "seed", 0));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/bounds.h"
+#include "engine/render/viewpoint.h"
+
+#include <array>
+
+/// The space just in front of a camera's eye, where its near plane would cut a thing open. A thing
+/// that reaches into it is thinned out the closer it comes, and left out before that plane.
+class CloseRange {
+ public:
+  /// A view from afar, such as the sun's, has none.
+  explicit CloseRange(const Viewpoint& view);
+
+  /// The share of its pixels with which to draw a thing that has a part in `bounds`: 1 outside the
+  /// range, 0 at the near plane.
+  float Shown(const Bounds& bounds) const;
+
+ private:
+  bool isEmpty_;
+  std::array<Vec4, 5> sides_;    ///< Of the view, and the plane at which the range ends.
+  std::array<Vec3, 5> corners_;  ///< The eye, and the corners of the view at that plane.
+  Vec4 depth_;                   ///< The plane through the eye.
+  float near_;
+};

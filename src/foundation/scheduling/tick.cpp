@@ -102,7 +102,8 @@ class CallbackList {
   }
 
  private:
-  void Unlist(const Record& record) {
+  // Takes its own share of the record: the one in byId_ goes with the entry.
+  void Unlist(Record record) {
     if (std::exchange(record->isRemoved, true)) return;
     byId_.erase(record->id);
     const auto [first, last] = byHash_.equal_range(record->fun.Hash());

@@ -115,6 +115,9 @@ class SceneObject final : public EngineObject {
   static void SetMoveHook(MoveHook hook);
   void SetWatched(bool watched) { isWatched_ = watched; }
 
+  /// Whether it or anything below it has a running component that catches touches.
+  bool HoldsCatchers() const { return catchersInTree_ > 0; }
+
   // Components. A search by type also finds classes derived from it, and disabled components.
 
   /// On an active object the component is created inside this call.
@@ -165,6 +168,7 @@ class SceneObject final : public EngineObject {
 
  private:
   friend class Lifecycle;
+  friend class Component;
 
   /// Its place in the world, worked out from its parents.
   struct WorldPose {
@@ -184,6 +188,8 @@ class SceneObject final : public EngineObject {
     if (!worldIsStale_) MarkTreeStale();  // Below a stale object, all are stale.
   }
   void MarkTreeStale();
+  /// Adds to its count of catchers and to those of all above it.
+  void AddCatchers(int count);
 
   template <class T>
   void Collect(Search search, std::vector<Ref<T>>& found) const {
@@ -204,6 +210,7 @@ class SceneObject final : public EngineObject {
   Vec3 localScale_{1};
   mutable WorldPose world_{};
   mutable bool worldIsStale_ = true;
+  int catchersInTree_ = 0;  ///< Running components that catch touches, on it and below it.
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

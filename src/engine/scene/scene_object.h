@@ -201,21 +201,22 @@ class SceneObject final : public EngineObject {
     }
   }
 
-  SceneObject* parent_ = nullptr;
+  // In the order in which posing and moving use them, so that writing a bone's pose and marking
+  // it stale touch as few cache lines as they can: every figure's bones are written every frame.
   std::vector<SceneObject*> children_;  ///< Owned.
-  std::vector<std::unique_ptr<Component>> components_;
-
-  Vec3 localPosition_{0};
-  Quat localRotation_ = kNoRotation;
-  Vec3 localScale_{1};
-  mutable WorldPose world_{};
   mutable bool worldIsStale_ = true;
-  int catchersInTree_ = 0;  ///< Running components that catch touches, on it and below it.
-
+  bool isWatched_ = false;  ///< Its moves go to the move hook.
+  bool hasPoseWatcher_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool isSceneRoot_ = false;  ///< A parentless object that is not one is a template's root.
-  bool hasPoseWatcher_ = false;
-  bool isWatched_ = false;  ///< Its moves go to the move hook.
   bool dying_ = false;
+  Vec3 localPosition_{0};
+  Quat localRotation_ = kNoRotation;
+  Vec3 localScale_{1};
+  SceneObject* parent_ = nullptr;
+  mutable WorldPose world_{};
+
+  std::vector<std::unique_ptr<Component>> components_;
+  int catchersInTree_ = 0;  ///< Running components that catch touches, on it and below it.
 };

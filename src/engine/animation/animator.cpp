@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The pose being put together. One buffer serves every animator, as each fills it afresh and is
+/// done with it before the next begins, so it stays in the cache.
+Pose pose;
+
+}  // namespace
+
 Ref<AnimationLayer> Animator::Layer(int index) {
   while (std::ssize(layers_) <= index) layers_.push_back(std::make_unique<AnimationLayer>(*this));
   return layers_.at(index).get();
@@ -15,16 +23,16 @@ void Animator::OnStart() {
 
 void Animator::OnAnimate() {
   std::vector<ClipEvent> passed;
-  pose_ = rest_;
+  pose = rest_;
   for (const auto& layer : layers_) {
     layer->Advance(Clock::GameDelta(), passed);
-    layer->Apply(pose_);
+    layer->Apply(pose);
   }
   for (size_t i = 0; i < bones_.size(); ++i) {
     SceneObject* bone = bones_[i].Get();
     if (!bone) continue;
-    bone->SetLocalPose(pose_[i].position, pose_[i].rotation);
-    if (bone->LocalScale() != pose_[i].scale) bone->SetLocalScale(pose_[i].scale);
+    bone->SetLocalPose(pose[i].position, pose[i].rotation);
+    if (bone->LocalScale() != pose[i].scale) bone->SetLocalScale(pose[i].scale);
   }
 
   // A listener may play clips, add layers or destroy this animator.

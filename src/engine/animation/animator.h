@@ -111,5 +111,4 @@ class Animator : public Component {
   std::vector<std::unique_ptr<AnimationLayer>> layers_;
   std::vector<Ref<SceneObject>> bones_;
   Pose rest_;  ///< For the bones that a clip does not name.
-  Pose pose_;
 };

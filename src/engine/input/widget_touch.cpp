@@ -18,13 +18,13 @@ bool Catches(const Placement& place) {
     if (!isGauge) return true;
   }
   const Ref<Image> image = place.Running<Image>();
-  return image && image->catchesPointer;
+  return image && image->CatchesTouches();
 }
 
 /// The topmost object that catches a touch at `pixel`.
 Ref<SceneObject> CatcherAt(Vec2 pixel) {
   Ref<SceneObject> catcher;
-  for (const Placement& place : PlaceWidgets(Purpose::kTouching)) {
+  for (const Placement& place : PlaceWidgets(Purpose::kHitTesting)) {
     if (place.Contains(pixel) && Catches(place)) catcher = place.object;
   }
   return catcher;

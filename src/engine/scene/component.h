@@ -47,8 +47,15 @@ class Component : public EngineObject {
   /// last read. This is for noting the fact; it must neither read the pose nor change the scene.
   virtual void OnMoved() {}
 
+  /// Whether the touch hit-test must look at it while it runs. Tell CatchingChanged of a change.
+  virtual bool CatchesTouches() const { return false; }
+
   /// See COMPONENT_FIELDS.
   virtual void DeclareFields(Fields& fields) { fields.Add("enabled", enabled_); }
+
+ protected:
+  /// Keeps its objects' counts of catchers up to date.
+  void CatchingChanged();
 
  private:
   friend class SceneObject;
@@ -61,6 +68,7 @@ class Component : public EngineObject {
   bool started_ = false;
   bool running_ = false;
   bool dying_ = false;
+  bool isCountedCatcher_ = false;  ///< It is in the catcher counts of its object and those above.
   std::array<int, kPhaseCount> phaseSlots_{};  ///< Its place in each phase's list while running.
 };
 

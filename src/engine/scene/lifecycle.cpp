@@ -94,6 +94,7 @@ void Lifecycle::Move(SceneObject& object, SceneObject* parent) {
   for (const SceneObject* above = parent; above; above = above->parent_) {
     if (above == &object) throw std::logic_error(object.name + " cannot go below itself");
   }
+  if (object.parent_) object.parent_->AddCatchers(-object.catchersInTree_);
   std::erase(SiblingsOf(object), &object);
   Link(object, parent);
 }
@@ -102,6 +103,7 @@ void Lifecycle::Link(SceneObject& object, SceneObject* parent) {
   object.parent_ = parent;
   object.isSceneRoot_ = !parent;
   SiblingsOf(object).push_back(&object);
+  if (parent) parent->AddCatchers(object.catchersInTree_);
   object.MarkMoved();
 }
 
@@ -149,6 +151,7 @@ void Lifecycle::SetRunning(Component& component, bool running) {
       list[component.phaseSlots_[phase]] = nullptr;
     }
   }
+  component.CatchingChanged();
   if (running && !component.started_) waitingToStart.push_back(&component);
   Call(component, running ? &Component::OnEnable : &Component::OnDisable);
 }

@@ -106,6 +106,11 @@ void SceneObject::ComputeWorld() const {
   worldIsStale_ = false;
 }
 
+void SceneObject::AddCatchers(int count) {
+  for (SceneObject* object = this; object; object = object->parent_)
+    object->catchersInTree_ += count;
+}
+
 void SceneObject::MarkTreeStale() {
   worldIsStale_ = true;
   if (isWatched_ && moveHook) moveHook(*this);

@@ -115,6 +115,9 @@ class SceneObject final : public EngineObject {
   static void SetMoveHook(MoveHook hook);
   void SetWatched(bool watched) { isWatched_ = watched; }
 
+  /// Whether it or anything below it has a running component that catches touches.
+  bool HoldsCatchers() const { return catchersInTree_ > 0; }
+
   // Components. A search by type also finds classes derived from it, and disabled components.
 
   /// On an active object the component is created inside this call.
@@ -165,6 +168,7 @@ class SceneObject final : public EngineObject {
 
  private:
   friend class Lifecycle;
+  friend class Component;
 
   /// Its place in the world, worked out from its parents.
   struct WorldPose {
@@ -184,6 +188,8 @@ class SceneObject final : public EngineObject {
     if (!worldIsStale_) MarkTreeStale();  // Below a stale object, all are stale.
   }
   void MarkTreeStale();
+  /// Adds to its count of catchers and to those of all above it.
+  void AddCatchers(int count);
 
   template <class T>
   void Collect(Search search, std::vector<Ref<T>>& found) const {
@@ -195,20 +201,22 @@ class SceneObject final : public EngineObject {
     }
   }
 
-  SceneObject* parent_ = nullptr;
+  // In the order in which posing and moving use them, so that writing a bone's pose and marking
+  // it stale touch as few cache lines as they can: every figure's bones are written every frame.
   std::vector<SceneObject*> children_;  ///< Owned.
-  std::vector<std::unique_ptr<Component>> components_;
-
-  Vec3 localPosition_{0};
-  Quat localRotation_ = kNoRotation;
-  Vec3 localScale_{1};
-  mutable WorldPose world_{};
   mutable bool worldIsStale_ = true;
-
+  bool isWatched_ = false;  ///< Its moves go to the move hook.
+  bool hasPoseWatcher_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool isSceneRoot_ = false;  ///< A parentless object that is not one is a template's root.
-  bool hasPoseWatcher_ = false;
-  bool isWatched_ = false;  ///< Its moves go to the move hook.
   bool dying_ = false;
+  Vec3 localPosition_{0};
+  Quat localRotation_ = kNoRotation;
+  Vec3 localScale_{1};
+  SceneObject* parent_ = nullptr;
+  mutable WorldPose world_{};
+
+  std::vector<std::unique_ptr<Component>> components_;
+  int catchersInTree_ = 0;  ///< Running components that catch touches, on it and below it.
 };

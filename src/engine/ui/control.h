@@ -9,4 +9,6 @@ class Control : public Component {
 
   /// While false it does not react, and no listener on its object gets a click.
   bool interactable = true;
+
+  bool CatchesTouches() const override { return true; }
 };

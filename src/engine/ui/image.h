@@ -23,14 +23,23 @@ class Image : public Tinted {
 
   Ref<Sprite> ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
+  /// Touches stop at it, however transparent it is.
+  bool CatchesTouches() const override { return catchesPointer; }
+  void SetCatchesPointer(bool catches) {
+    catchesPointer = catches;
+    CatchingChanged();
+  }
+
   Ref<Sprite> sprite;
   Ref<Sprite> overrideSprite;  ///< Shown in place of `sprite` while it is set.
   float radius = 0;            ///< Of the corners of a plain colour, in canvas units.
   Fit fit = Fit::kStretch;     ///< A sliced sprite always stretches.
   float sliceScale = 1;        ///< Canvas units to a unit of a sliced sprite's borders.
   Fill fill = Fill::kRight;
-  float fillAmount = 1;         ///< The part that shows, from 0 to 1.
-  bool catchesPointer = false;  ///< Touches stop at it, however transparent it is.
-  bool tintsChildren = false;   ///< Its colour also multiplies all below it.
-  bool clipsChildren = false;   ///< All below it is cut off at its rectangle.
+  float fillAmount = 1;        ///< The part that shows, from 0 to 1.
+  bool tintsChildren = false;  ///< Its colour also multiplies all below it.
+  bool clipsChildren = false;  ///< All below it is cut off at its rectangle.
+
+ private:
+  bool catchesPointer = false;
 };

@@ -55,7 +55,8 @@ bool IsAnywhere(const Placement& place) {
 void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vector<Placement>& all) {
   if (const Ref<Button> button = place.Running<Button>()) {
     place.greyed |= !button->interactable;
-    if (button->IsDown() && purpose != Purpose::kTouching) {
+    const bool isTouch = purpose == Purpose::kTouching || purpose == Purpose::kHitTesting;
+    if (button->IsDown() && !isTouch) {
       sinking = button;
       if (!button->face) Transform(place, place.size * 0.5f, kNoRotation, Vec2{kPressedScale});
     }
@@ -73,6 +74,7 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
   for (int i = 0; i < place.object->ChildCount(); ++i) {
     const Ref<SceneObject> child = place.object->Child(i);
     if ((!child->IsActiveSelf() && purpose != Purpose::kWarming) || child->Get<Canvas>()) continue;
+    if (purpose == Purpose::kHitTesting && !child->HoldsCatchers()) continue;
     if (preview && child == preview->root) continue;
     const Placement childPlace = PlaceChild(place, child);
     if (IsAnywhere(childPlace)) PlaceTree(childPlace, purpose, sinking, all);

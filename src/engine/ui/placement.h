@@ -40,7 +40,8 @@ struct Placement {
 /// Whether to place things as they are drawn, or as they are touched: a pressed button must not
 /// shrink from under the finger. Warming places them as drawing does, and with them each hidden
 /// object of a shown one as it would be drawn once shown, so that its pictures can be made ahead.
-enum class Purpose { kDrawing, kTouching, kWarming };
+/// Hit-testing places them as touching does, less the subtrees in which nothing catches touches.
+enum class Purpose { kDrawing, kTouching, kWarming, kHitTesting };
 
 /// Every active object on every canvas, from the bottom to the top, less those scaled to nothing.
 /// Nothing is kept from frame to frame, so moving a widget costs no more than moving its object.

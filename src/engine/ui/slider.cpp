@@ -20,7 +20,7 @@ Tween Slider::TweenTo(float value, float seconds) {
 
 void Slider::OnDrag(const PointerEvent& event) {
   if (!interactable) return;
-  for (const Placement& place : PlaceWidgets(Purpose::kTouching)) {
+  for (const Placement& place : PlaceWidgets(Purpose::kHitTesting)) {
     if (place.object == Object())
       SetValue((place.FromScreen(event.position) / place.size)[vertical]);
   }

@@ -73,7 +73,7 @@ void MainUi::OnGameDragStartBtn() {
     const Ref<Image> button = gameInfo.tuozhuaiGo;
     Tweens::Kill(button);
     TweenColor(button, kWhite.WithAlpha(0), kButtonFadeTime).OnComplete([button] {
-      button->catchesPointer = false;
+      button->SetCatchesPointer(false);
     });
     Step(player, true);
   }
@@ -131,7 +131,7 @@ void MainUi::SetYuanZhunxingListColor(bool isEnd) {
 
 void MainUi::SetTuozhuaiGoShow(bool isShow) {
   Tweens::Kill(gameInfo.tuozhuaiGo);
-  gameInfo.tuozhuaiGo->catchesPointer = isShow;
+  gameInfo.tuozhuaiGo->SetCatchesPointer(isShow);
   gameInfo.tuozhuaiGo->color = kWhite.WithAlpha(isShow ? 1 : 0);
   Show(gameInfo.reloadButton, isShow);
 }

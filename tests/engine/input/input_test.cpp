@@ -89,7 +89,7 @@ TEST_F(InputTest, ATouchWithinOneFrameLosesNothing) {
 
 TEST_F(InputTest, AWidgetKeepsItsTouchAfterItHasStoppedCatching) {
   FingerDown(kOnPad);
-  pad->Get<Image>()->catchesPointer = false;
+  pad->Get<Image>()->SetCatchesPointer(false);
   FingerMove(kOnPad + Vec2{0, 2});  // Aiming has no dead zone.
   FingerMove(kOnButton);
   FingerUp();
@@ -162,6 +162,34 @@ TEST_F(InputTest, SurvivesHandlersThatThrowAndWidgetsThatGo) {
   FingerMove(kOnNothing);
   FingerUp();
   EXPECT_THAT(heard, ElementsAre("press pad"));
+}
+
+// The hit-test passes over the subtrees that hold no catcher, so their counts must follow every
+// move, switch and destruction.
+TEST_F(InputTest, ACatcherIsFoundWhereverItHasBeenMovedOrSwitchedBackOn) {
+  const Ref<SceneObject> holder = Scene::Create("holder", Scene::Create("frame", canvas));
+  EXPECT_FALSE(holder->HoldsCatchers());
+  button->SetParent(holder, Keep::kLocalPose);
+  EXPECT_TRUE(holder->Parent()->HoldsCatchers());
+  TapAt(kOnButton);
+  EXPECT_THAT(TakeHeard(), ElementsAre("press button", "release", "click"));
+
+  button->Get<Button>()->SetEnabled(false);
+  EXPECT_FALSE(holder->HoldsCatchers());
+  holder->SetActive(false);
+  button->Get<Button>()->SetEnabled(true);
+  EXPECT_FALSE(holder->HoldsCatchers());
+  holder->SetActive(true);
+  TapAt(kOnButton);
+  EXPECT_THAT(TakeHeard(), ElementsAre("press button", "release", "click"));
+
+  button->SetParent(canvas, Keep::kLocalPose);
+  EXPECT_FALSE(holder->Parent()->HoldsCatchers());
+  const Ref<Image> backing = holder->Add<Image>();
+  backing->SetCatchesPointer(true);
+  EXPECT_TRUE(holder->Parent()->HoldsCatchers());
+  Scene::DestroyNow(holder);
+  EXPECT_FALSE(canvas->Find("frame")->HoldsCatchers());
 }
 
 TEST_F(InputTest, TellsOfEnteringLeavingAndSelection) {

@@ -143,7 +143,7 @@ void Gunner::WhileHoldingFire(const std::optional<Aim>& aim) {
 
 bool Gunner::IsReadyToStepOut(const Aim& aim) const {
   return aim.worthAShot && aim.error < kStepOutError + aim.tolerance && player_->isCanShoot() &&
-         Hud().gameInfo.tuozhuaiGo->catchesPointer;
+         Hud().gameInfo.tuozhuaiGo->CatchesTouches();
 }
 
 bool Gunner::ShouldReload() const {

@@ -16,5 +16,13 @@ class RagdollTag : public Component {
   Ref<playerData> player;
 };
 
+/// The T on `object` itself, or else the one that its tag names.
+template <class T>
+Ref<T> OwnerOf(Ref<SceneObject> object, Ref<T> RagdollTag::*owner) {
+  if (const Ref<T> own = object->Get<T>()) return own;
+  const Ref<RagdollTag> tag = object->Get<RagdollTag>();
+  return tag ? (*tag).*owner : nullptr;
+}
+
 /// Whether `part` is the head of a ragdoll.
 inline bool IsHead(Ref<SceneObject> part) { return part && part->name == "rig:Head"; }

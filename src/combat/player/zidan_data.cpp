@@ -29,14 +29,6 @@ constexpr float kNumberDistance = 20;  // metres
 constexpr float kBloodScale = 0.5f;
 constexpr float kMetalVolume = 0.5f;
 
-/// The T on `object` itself, or else the one that its tag names.
-template <class T>
-Ref<T> OwnerOf(Ref<SceneObject> object, Ref<T> RagdollTag::*owner) {
-  if (const Ref<T> own = object->Get<T>()) return own;
-  const Ref<RagdollTag> tag = object->Get<RagdollTag>();
-  return tag ? (*tag).*owner : nullptr;
-}
-
 void ShowDamage(int damage, bool isSpecial, Vec3 point) {
   const ceshi& registry = Registry();
   const Ref<SceneObject> pointer = registry.qiangRoot;
@@ -53,6 +45,11 @@ float BulletSpeed(const std::string& zidanType) {
   if (zidanType == "100" || zidanType == "200") return 75;
   if (zidanType == BulletKind::kSpit) return 15;
   return 150;
+}
+
+bool Harms(Side shooter, const BaseData& target) {
+  if (target.isDie || target.type == shooter) return false;
+  return shooter != Side::kPlayer || target.type != Side::kFriendly;
 }
 
 void zidanData::Init(const ZiDanInfo& _ziDanInfo) {
@@ -83,7 +80,8 @@ void zidanData::OnTriggerEnterFun(Ref<Collider> other, Vec3 pointPos) {
   if (object->layer == LayerOf(SpriteLayerEnum::Default)) return Destroy();
 
   const bool isPlayers = ziDanInfo.type == Side::kPlayer;
-  if (const Ref<BaseData> target = OwnerOf(object, &RagdollTag::baseData); CanHurt(target)) {
+  if (const Ref<BaseData> target = OwnerOf(object, &RagdollTag::baseData);
+      target && Harms(ziDanInfo.type, *target)) {
     Hurt(target, other, pointPos);
   } else if (const auto player = OwnerOf(object, &RagdollTag::player);
              player && !player->isDie && !isPlayers) {
@@ -94,11 +92,6 @@ void zidanData::OnTriggerEnterFun(Ref<Collider> other, Vec3 pointPos) {
     return;
   }
   Destroy();
-}
-
-bool zidanData::CanHurt(Ref<BaseData> target) const {
-  if (!target || target->isDie || target->type == ziDanInfo.type) return false;
-  return ziDanInfo.type != Side::kPlayer || target->type != Side::kFriendly;
 }
 
 void zidanData::Hurt(Ref<BaseData> target, Ref<Collider> part, Vec3 point) {

@@ -16,8 +16,12 @@ class Zidan_huLue_player : public Component {};
 /// How fast a bullet of this kind flies, in metres a second.
 float BulletSpeed(const std::string& zidanType);
 
+/// Whether a bullet of side `shooter` harms `target`. It flies through those that it does not.
+bool Harms(Side shooter, const BaseData& target);
+
 /// What a bullet of side `shooter` hits within `length` along `ray`, if anything. Of one body it
-/// takes the head before all else, and a ragdoll part before the body's main collider.
+/// takes the head before all else, and a ragdoll part before the body's main collider; bodies that
+/// it does not harm are passed.
 std::optional<RayHit> ScanForHit(const Ray& ray, float length, Side shooter);
 
 /// A bullet. It comes from the pool for each flight and goes back there.
@@ -40,7 +44,6 @@ class zidanData : public Component {
   bool isMove = false;        ///< It is in flight, and has hit nothing yet.
 
  private:
-  bool CanHurt(Ref<BaseData> target) const;
   void Hurt(Ref<BaseData> target, Ref<Collider> part, Vec3 point);
   void SplashBlood(Ref<Collider> part) const;
 };

@@ -1,5 +1,7 @@
 // What a bullet hits. What its ray meets is looked at nearest first, and once one collider of an
-// object has been looked at, the rest of that object is passed.
+// object has been looked at, the rest of that object is passed. A body that the bullet spares is
+// flown through within the same step: in a crowd, stopping at each would hold the bullet up for a
+// frame a body, and cost a scan each time.
 
 #include "combat/enemies/base_data.h"
 #include "combat/player/zidan_data.h"
@@ -47,6 +49,9 @@ std::optional<RayHit> ScanForHit(const Ray& ray, float length, Side shooter) {
       return chosen || isPassable ? chosen : hit;
     }
     if (layer == Layer::player && shooter == Side::kHostile) return chosen ? chosen : hit;
+    if (const Ref<BaseData> owner = OwnerOf(object, &RagdollTag::baseData);
+        owner && !Harms(shooter, *owner))
+      continue;
 
     if (CountsAsBody(object, body)) {
       if (layer == Layer::JiangShi && !chosen) {

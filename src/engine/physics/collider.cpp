@@ -70,6 +70,12 @@ Solid CharacterController::Measure() const {
   return PlacedCapsule(radius, height, static_cast<int>(CapsuleAxis::kY));
 }
 
+void ColliderGroup::ForEachNear(const Ray&, float, const std::function<void(Collider&)>& visit) {
+  for (const Ref<Collider> member : members_) {
+    if (member && member->IsRunning()) visit(*member);
+  }
+}
+
 void ColliderGroup::OnEnable() { ColliderIndex::Get().Add(*this); }
 
 void ColliderGroup::OnDisable() { ColliderIndex::Get().Remove(*this); }

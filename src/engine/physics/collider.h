@@ -3,6 +3,7 @@
 #include "engine/physics/solid.h"
 #include "engine/scene/component.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -128,6 +129,11 @@ class ColliderGroup : public Component {
 
   /// Brings a member's object up to date.
   virtual void Arrange(const Collider& member) = 0;
+
+  /// Visits the running members that the first `length` of `ray` may meet; by default all. A
+  /// group that knows roughly where each member is spares the rest being arranged.
+  virtual void ForEachNear(const Ray& ray, float length,
+                           const std::function<void(Collider&)>& visit);
 
   void OnEnable() override;
   void OnDisable() override;

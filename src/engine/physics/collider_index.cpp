@@ -62,12 +62,6 @@ bool AreApart(const Bounds& a, const Bounds& b) {
          a.max.y < b.min.y || a.min.y > b.max.y;
 }
 
-bool Passes(const Ray& ray, float length, const Solid& sphere) {
-  const float nearest =
-      std::clamp(glm::dot(sphere.centre - ray.origin, ray.direction), 0.f, length);
-  return LengthSquared(ray.At(nearest) - sphere.centre) <= sphere.radius * sphere.radius;
-}
-
 }  // namespace
 
 ColliderIndex::ColliderIndex() : tree_(std::make_unique<btDbvt>()) {
@@ -125,10 +119,9 @@ void ColliderIndex::Along(const Ray& ray, float length, LayerMask layers, const 
   CatchUpGroups();
   const Bounds span = Span(ray, length);
   for (const GroupEntry& entry : groups_) {
-    if (AreApart(span, entry.box) || !Passes(ray, length, entry.reach)) continue;
-    for (const Ref<Collider> member : entry.group->Members()) {
-      if (member && member->IsRunning()) visitOnLayers(*member);
-    }
+    const Solid& reach = entry.reach;
+    if (AreApart(span, entry.box) || !ComesNear(ray, length, reach.centre, reach.radius)) continue;
+    entry.group->ForEachNear(ray, length, visitOnLayers);
   }
 }
 

@@ -13,12 +13,22 @@ namespace {
 constexpr int kRefreshFrames = 12;
 /// How much farther a figure may stretch within those frames than it last reached.
 constexpr float kStretch = 2;
+/// Below this a bone's scale counts as none, so that a part of it still reaches somewhere.
+constexpr float kLeastScale = 1e-6f;
+/// Room left for rounding when a ray is found to pass a part by.
+constexpr float kRoundingRoom = 0.01f;  // metres
 
 /// How firmly full muscles turn a limb in one step, against the pins' 1.
 constexpr float kMuscleFirmness = 0.5f;
 /// How firmly a limb that has no muscle left sags towards the middle of its joint's range in one
 /// step: enough to fold it as a dead body folds, too little to lift it off the ground.
 constexpr float kSlackFirmness = 0.1f;
+
+/// The largest of a scale's axes.
+float Largest(Vec3 scale) {
+  scale = glm::abs(scale);
+  return std::max({scale.x, scale.y, scale.z});
+}
 
 /// A hold that is only half given up would still feel rigid.
 float Firmness(float weight) {
@@ -32,10 +42,15 @@ void Ragdoll::OnCreate() {
   for (const Ref<SceneObject> child : Object()->Children()) {
     if (child->layer == 0) child->layer = Object()->layer;
     const Ref<RagdollPart> part = child->Get<RagdollPart>();
-    const Ref<Collider> collider = child->Get<Collider>();
-    if (!part || !collider) throw std::runtime_error(child->name + " is no part with a collider");
+    std::vector<Ref<Collider>> colliders;
+    for (const auto& component : child->Components()) {
+      if (auto* collider = dynamic_cast<Collider*>(component.get())) colliders.push_back(collider);
+    }
+    if (!part || colliders.empty()) {
+      throw std::runtime_error(child->name + " is no part with a collider");
+    }
     const Ref<SceneObject> bone = FindBone(part->bone);
-    limbs_.push_back({part, collider, bone, FindParentLimb(bone)});
+    limbs_.push_back({part, std::move(colliders), bone, FindParentLimb(bone)});
   }
   static int created = 0;  // Figures that are made together take turns.
   framesToRefresh_ = created++ % kRefreshFrames;
@@ -77,20 +92,42 @@ Ref<SceneObject> Ragdoll::ReachCentre() {
 void Ragdoll::MeasureReach() {
   const Vec3 centre = limbs_.front().bone->Position();
   reach_ = 0;
+  for (Limb& limb : limbs_) {
+    const SceneObject& bone = *limb.bone;
+    float far = 0;  // from the bone
+    for (const Ref<Collider> collider : limb.colliders) {
+      const Solid& shape = collider->Shape();
+      const float size = glm::length(shape.halfSize) + shape.radius;
+      reach_ = std::max(reach_, (glm::distance(centre, shape.centre) + size) * kStretch);
+      far = std::max(far, glm::distance(bone.Position(), shape.centre) + size);
+    }
+    if (!isLoose_) limb.span = far / std::max(Largest(bone.Scale()), kLeastScale);
+  }
+}
+
+void Ragdoll::ForEachNear(const Ray& ray, float length,
+                          const std::function<void(Collider&)>& visit) {
+  if (isLoose_) return ColliderGroup::ForEachNear(ray, length, visit);
   for (const Limb& limb : limbs_) {
-    const Solid& shape = limb.collider->Shape();
-    const float far = glm::distance(centre, shape.centre) + glm::length(shape.halfSize);
-    reach_ = std::max(reach_, (far + shape.radius) * kStretch);
+    const SceneObject& bone = *limb.bone;
+    const float span = limb.span * Largest(bone.Scale()) + kRoundingRoom;
+    if (limb.span > 0 && !ComesNear(ray, length, bone.Position(), span)) continue;
+    for (const Ref<Collider> each : limb.colliders) {
+      if (Collider* collider = each.Get(); collider && collider->IsRunning()) visit(*collider);
+    }
   }
 }
 
 void Ragdoll::Arrange(const Collider& member) {
+  const auto isMember = [&member](Ref<Collider> each) {
+    return each.GetHandle() == member.GetHandle();
+  };
   const auto limb = std::ranges::find_if(
-      limbs_, [&](const Limb& each) { return each.collider.GetHandle() == member.GetHandle(); });
+      limbs_, [&](const Limb& each) { return std::ranges::any_of(each.colliders, isMember); });
   if (isLoose_ || limb == limbs_.end() || limb->bone->WorldMatrix() == limb->followed) return;
   limb->followed = limb->bone->WorldMatrix();
   SceneObject& object = *member.Object();
-  object.SetLocalScale(limb->bone->Scale() / glm::max(Object()->Scale(), 1e-6f));
+  object.SetLocalScale(limb->bone->Scale() / glm::max(Object()->Scale(), kLeastScale));
   RigidPose::Of(*limb->bone).ApplyTo(object);
 }
 
@@ -132,7 +169,7 @@ void Ragdoll::StartFall() {
   for (int i = 0; i < std::ssize(limbs_); ++i) {
     Limb& limb = limbs_[i];
     const RagdollPart& part = *limb.part;
-    fall_->AddBody(RigidPose::Of(*limb.bone), limb.collider->Shape(), part.mass);
+    fall_->AddBody(RigidPose::Of(*limb.bone), limb.colliders.front()->Shape(), part.mass);
     if (limb.parent >= 0) {
       fall_->Join(limb.parent, i, {FromEuler(part.middle), part.swing, part.twist, part.isHinge});
     }

@@ -26,7 +26,8 @@ class RagdollPart : public Component {
 };
 
 /// The hit parts of a figure, which can also let it collapse. They are its children, each after the
-/// part that it hangs from; those without a layer take this object's.
+/// part that it hangs from; those without a layer take this object's. A part may have several
+/// colliders, which rays meet as one shape; the first is its body in a fall.
 ///
 /// While the pin weight is 1 they cost no simulation, and take their bones' poses only every few
 /// frames and whenever a ray comes near or a part's Collider::Shape is read.
@@ -49,6 +50,9 @@ class Ragdoll : public ColliderGroup {
   Solid Reach() override;
   Ref<SceneObject> ReachCentre() override;
   void Arrange(const Collider& member) override;
+  /// While the parts keep to their bones, only those whose bones the ray passes near.
+  void ForEachNear(const Ray& ray, float length,
+                   const std::function<void(Collider&)>& visit) override;
 
   void OnCreate() override;
   void OnLateUpdate() override;
@@ -57,10 +61,13 @@ class Ragdoll : public ColliderGroup {
   /// A part of the body and the bone that it follows.
   struct Limb {
     Ref<RagdollPart> part;
-    Ref<Collider> collider;
+    std::vector<Ref<Collider>> colliders;  ///< The first is its body in a fall.
     Ref<SceneObject> bone;
     int parent = -1;
-    Mat4 followed{0};    ///< The bone's matrix when the part last took its pose.
+    Mat4 followed{0};  ///< The bone's matrix when the part last took its pose.
+    /// How far the part's shape reaches from the bone's origin, over the bone's scale; 0 until
+    /// measured. A part keeps to its bone, so this holds until the part changes.
+    float span = 0;
     RigidPose animated;  ///< Where the animation wants it in this frame.
   };
 

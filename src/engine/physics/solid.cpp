@@ -59,6 +59,11 @@ Chord CrossCapsule(Vec3 origin, Vec3 direction, float halfLength, float radius) 
 
 }  // namespace
 
+bool ComesNear(const Ray& ray, float length, Vec3 centre, float radius) {
+  const float nearest = std::clamp(glm::dot(centre - ray.origin, ray.direction), 0.f, length);
+  return LengthSquared(ray.At(nearest) - centre) <= radius * radius;
+}
+
 Bounds Solid::Extent() const {
   const Vec3 reach = glm::abs(rotation * kRight) * halfSize.x +
                      glm::abs(rotation * kUp) * halfSize.y +

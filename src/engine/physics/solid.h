@@ -17,6 +17,9 @@ struct Clearance {
   Vec3 normal{0};      ///< Of the surface there, pointing out.
 };
 
+/// Whether the first `length` of `ray` comes within `radius` of `centre`.
+bool ComesNear(const Ray& ray, float length, Vec3 centre, float radius);
+
 /// The space that a collider fills, in the world: all points within `radius` of a box. A box has no
 /// radius, a sphere's box is a point and a capsule's is a line along its own y.
 struct Solid {

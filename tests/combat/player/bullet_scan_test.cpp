@@ -77,6 +77,7 @@ TEST_F(BulletScan, ChoosesByLayerOwnerAndPart) {
       {"the player's own arm", {kPlayersArm, kChest}, "chest"},
       {"the police shoot past the player", {kPlayersArm, kChest}, "chest", Side::kFriendly},
       {"enemies do not", {kPlayersArm, kChest}, "playersArm", Side::kHostile},
+      {"through a body of its own side", {kArm, kBody, kHead, kWall}, "wall", Side::kHostile},
       {"ten rays at most", headBehindTenParts, "arm"},
   };
   for (const auto& c : cases) EXPECT_EQ(Scan(c.slabs, c.shooter), c.hit) << c.rule;

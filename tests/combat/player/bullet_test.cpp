@@ -58,6 +58,26 @@ TEST_F(Bullets, SpareTheirOwnSide) {
   EXPECT_EQ(DamageTaken(), 40);
 }
 
+TEST_F(Bullets, FlyThroughABodyThatTheySpareWithoutSlowing) {
+  // Fired along the zombie's middle from behind it, and along the same line once it has gone.
+  const Vec3 belly = BellyOf(Enemy());
+  const Vec3 start = belly + 10.f * kForward;
+  const auto flight = [&] {
+    SceneController::instance().CrateZidan(
+        start, belly, {Side::kHostile, 1, BulletKind::kEnemyGun, GameConfig::ZiDanPath});
+    RunFrames(6);
+    const float distance =
+        glm::distance(Scene::FindFirst<zidanData>()->Object()->Position(), start);
+    Wait(11);  // The bullet is back in the pool.
+    return distance;
+  };
+  flight();  // The first flight also fills the pool.
+  const float through = flight();
+  Enemy()->Object()->SetPosition(Enemy()->Position() + 5.f * kRight);
+  EXPECT_NEAR(through, flight(), 0.01f);
+  EXPECT_GT(through, 10);
+}
+
 TEST_F(Bullets, AMissFliesForTenSecondsAndIsThenUsedAgain) {
   const auto fireAtTheSky = [] {
     SceneController::instance().CrateZidan({0, 5, 0}, {0, 5, 1},

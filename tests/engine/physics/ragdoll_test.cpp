@@ -60,6 +60,7 @@ TEST_F(RagdollTest, ARayAtAMovingFiguresHeadHitsTheHeadInEveryFrame) {
     figure.root->SetPosition({frame * 0.1f, 0, 0});
     figure.root->Child(1)->SetLocalPosition({0, frame % 2 * -2.0f, 0});
     figure.hips->SetLocalEulerAngles({0, 0, frame % 3 * 40.0f});
+    figure.root->SetLocalScale(Vec3{frame % 7 == 6 ? 2.0f : 1.2f});
     if (frame % 10 == 0) {
       figure.ragdoll->Object()->SetActive(false);
       figure.ragdoll->Object()->SetActive(true);
@@ -82,6 +83,18 @@ TEST_F(RagdollTest, RaysBetweenFramesFollowAFigureThatMovesBetweenThem) {
     if (step != Vec3{0}) {
       EXPECT_EQ(PartAt(before), "") << step.x << " " << step.y;
     }
+  }
+}
+
+TEST_F(RagdollTest, ARayMeetsEachColliderOfAPart) {
+  const auto root = Spawn(R"({"children": [{"extends": "Characters/ragdoll", "overrides": {
+      "rig:Head": {"BoxCollider": {"center": [0.6, 0.2, 0], "size": [0.3, 0.3, 0.3]}}}},
+      {"extends": "Characters/skeleton", "Animator": {}}]})");
+  const Figure figure{root};
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    figure.root->SetPosition({frame * 0.1f, 0, 0});
+    ASSERT_EQ(PartAt(figure.head->LocalToWorld({0.7f, 0.2f, 0})), "rig:Head") << frame;
   }
 }
 

@@ -9,10 +9,14 @@
 
 namespace {
 
-/// A living figure's parts are never more frames behind their bones than this.
+/// A living figure's reach is worked out again after this many frames.
 constexpr int kRefreshFrames = 12;
-/// How much farther a figure may stretch within those frames than it last reached.
-constexpr float kStretch = 2;
+/// Room in its reach for bones that the animation moves along, not only turns, within those frames:
+/// in the scale of the bone about which it lies, which is about a metre.
+constexpr float kMovingRoom = 0.3f;
+/// A body that has left its bones reaches this many times as far from its first part: every part,
+/// the first among them, lies within its reach of the bones' common parent, and joints stretch.
+constexpr float kLooseReach = 3;
 /// Below this a bone's scale counts as none, so that a part of it still reaches somewhere.
 constexpr float kLeastScale = 1e-6f;
 /// Room left for rounding when a ray is found to pass a part by.
@@ -52,6 +56,7 @@ void Ragdoll::OnCreate() {
     const Ref<SceneObject> bone = FindBone(part->bone);
     limbs_.push_back({part, std::move(colliders), bone, FindParentLimb(bone)});
   }
+  FindCentre();
   static int created = 0;  // Figures that are made together take turns.
   framesToRefresh_ = created++ % kRefreshFrames;
 }
@@ -68,6 +73,20 @@ Ref<SceneObject> Ragdoll::FindBone(const std::string& name) const {
   return found;
 }
 
+void Ragdoll::FindCentre() {
+  if (limbs_.empty()) return;
+  const auto isAbove = [](Ref<SceneObject> top, const SceneObject& bone) {
+    for (const SceneObject* above = &bone; above; above = above->Parent().Get()) {
+      if (above == top.Get()) return true;
+    }
+    return false;
+  };
+  centre_ = limbs_.front().bone;
+  for (const Limb& limb : limbs_) {
+    while (!isAbove(centre_, *limb.bone)) centre_ = centre_->Parent();
+  }
+}
+
 int Ragdoll::FindParentLimb(Ref<SceneObject> bone) const {
   for (Ref<SceneObject> above = bone; above; above = above->Parent()) {
     const auto found = std::ranges::find(limbs_, above, &Limb::bone);
@@ -80,29 +99,40 @@ Solid Ragdoll::Reach() {
   const Ref<SceneObject> centre = ReachCentre();
   if (!centre) return {};
   if (reach_ == 0) MeasureReach();
-  return {.centre = centre->Position(), .radius = reach_};
+  const float scale = Largest(centre->Scale()) * (isLoose_ ? kLooseReach : 1);
+  return {.centre = centre->Position(), .radius = reach_ * scale};
 }
 
 Ref<SceneObject> Ragdoll::ReachCentre() {
   if (limbs_.empty()) return nullptr;
   const Limb& first = limbs_.front();
-  return isLoose_ ? first.part->Object() : first.bone;
+  return isLoose_ ? first.part->Object() : centre_;
 }
 
 void Ragdoll::MeasureReach() {
-  const Vec3 centre = limbs_.front().bone->Position();
   reach_ = 0;
   for (Limb& limb : limbs_) {
-    const SceneObject& bone = *limb.bone;
-    float far = 0;  // from the bone
-    for (const Ref<Collider> collider : limb.colliders) {
-      const Solid& shape = collider->Shape();
-      const float size = glm::length(shape.halfSize) + shape.radius;
-      reach_ = std::max(reach_, (glm::distance(centre, shape.centre) + size) * kStretch);
-      far = std::max(far, glm::distance(bone.Position(), shape.centre) + size);
+    if (limb.span == 0) MeasureSpan(limb);
+    // Each bone turns its part about its own origin, which keeps the distance from there to the
+    // part, and to each bone further down, whatever the pose.
+    float far = limb.span;
+    for (const SceneObject* bone = limb.bone.Get(); bone != centre_.Get();
+         bone = bone->Parent().Get()) {
+      far = far * Largest(bone->LocalScale()) + glm::length(bone->LocalPosition());
     }
-    if (!isLoose_) limb.span = far / std::max(Largest(bone.Scale()), kLeastScale);
+    reach_ = std::max(reach_, far + kMovingRoom);
   }
+}
+
+void Ragdoll::MeasureSpan(Limb& limb) {
+  const SceneObject& bone = *limb.bone;
+  float far = 0;
+  for (const Ref<Collider> collider : limb.colliders) {
+    const Solid& shape = collider->Shape();
+    const float size = glm::length(shape.halfSize) + shape.radius;
+    far = std::max(far, glm::distance(bone.Position(), shape.centre) + size);
+  }
+  limb.span = far / std::max(Largest(bone.Scale()), kLeastScale);
 }
 
 void Ragdoll::ForEachNear(const Ray& ray, float length,
@@ -164,8 +194,8 @@ void Ragdoll::OnLateUpdate() {
 
 void Ragdoll::StartFall() {
   MeasureReach();
-  isLoose_ = true;
   fall_.emplace();
+  // Reading a shape puts the part on its bone first, so long as the parts are not yet loose.
   for (int i = 0; i < std::ssize(limbs_); ++i) {
     Limb& limb = limbs_[i];
     const RagdollPart& part = *limb.part;
@@ -175,6 +205,7 @@ void Ragdoll::StartFall() {
     }
     limb.followed = Mat4{0};
   }
+  isLoose_ = true;
 }
 
 void Ragdoll::HoldToAnimation() {

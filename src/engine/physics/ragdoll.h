@@ -29,8 +29,8 @@ class RagdollPart : public Component {
 /// part that it hangs from; those without a layer take this object's. A part may have several
 /// colliders, which rays meet as one shape; the first is its body in a fall.
 ///
-/// While the pin weight is 1 they cost no simulation, and take their bones' poses only every few
-/// frames and whenever a ray comes near or a part's Collider::Shape is read.
+/// While the pin weight is 1 they cost no simulation, and take their bones' poses only when a ray
+/// comes near or a part's Collider::Shape is read.
 class Ragdoll : public ColliderGroup {
  public:
   COMPONENT_FIELDS(ColliderGroup, mappingWeight, pinWeight, muscleWeight)
@@ -72,8 +72,11 @@ class Ragdoll : public ColliderGroup {
   };
 
   Ref<SceneObject> FindBone(const std::string& name) const;
+  /// Finds the nearest bone that all parts' bones are below or at.
+  void FindCentre();
   int FindParentLimb(Ref<SceneObject> bone) const;
   void MeasureReach();
+  void MeasureSpan(Limb& limb);
 
   void StartFall();
   void HoldToAnimation();
@@ -82,7 +85,10 @@ class Ragdoll : public ColliderGroup {
   void ShowFall();
 
   std::vector<Limb> limbs_;
-  float reach_ = 0;  ///< From the first part to the farthest point of any, with room to move.
+  Ref<SceneObject> centre_;  ///< The nearest bone that all parts' bones are below or at.
+  /// From there to the farthest point of any part in any pose, in that bone's scale, with room to
+  /// move.
+  float reach_ = 0;
   int framesToRefresh_ = 0;
   bool dead_ = false;
   bool isLoose_ = false;  ///< The parts have left their bones.

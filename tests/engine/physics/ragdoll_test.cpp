@@ -3,6 +3,7 @@
 #include "support/engine_test.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 
 namespace {
@@ -95,6 +96,25 @@ TEST_F(RagdollTest, ARayMeetsEachColliderOfAPart) {
     RunFrames();
     figure.root->SetPosition({frame * 0.1f, 0, 0});
     ASSERT_EQ(PartAt(figure.head->LocalToWorld({0.7f, 0.2f, 0})), "rig:Head") << frame;
+  }
+}
+
+TEST_F(RagdollTest, ItsReachHoldsEveryPartInAnyPoseAtAnyScale) {
+  const Figure figure = SpawnFigure(Vec3{0});
+  RandomGenerator random(7);
+  for (int pose = 0; pose < 40; ++pose) {
+    RunFrames();
+    figure.root->SetLocalScale(Vec3{random.Float(0.5f, 2)});
+    figure.hips->ForEachInTree([&](SceneObject& bone) {
+      bone.SetLocalEulerAngles({random.Float(-180, 180), random.Float(-180, 180), 0});
+    });
+    const Solid reach = figure.ragdoll->Reach();
+    for (const Ref<Collider> part : figure.ragdoll->Members()) {
+      const Solid& shape = part->Shape();
+      const float far =
+          glm::distance(reach.centre, shape.centre) + glm::length(shape.halfSize) + shape.radius;
+      EXPECT_LE(far, reach.radius) << part->Object()->name << " in pose " << pose;
+    }
   }
 }
 

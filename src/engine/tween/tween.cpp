@@ -41,7 +41,6 @@ struct TweenState {
     return object ? object->Path() + " (a tween)" : "a tween";
   }
 
-  long id;
   Ref<EngineObject> target;
   float seconds;
   std::function<Tweens::Step()> begin;  ///< Until it starts.
@@ -55,14 +54,21 @@ struct TweenState {
   bool ended = false;
 };
 
+/// A tween with what finding it takes, side by side with the others' so that a search does not
+/// have to visit each state.
+struct Entry {
+  long id;
+  Handle target;
+  std::unique_ptr<TweenState> state;
+};
+
 /// By rising id. Only Update drops them, so none is freed while its callbacks run.
-std::vector<std::unique_ptr<TweenState>> tweens;
+std::vector<Entry> tweens;
 long lastId = 0;
 
 TweenState* Find(long id) {
-  const auto found = std::partition_point(tweens.begin(), tweens.end(),
-                                          [id](const auto& tween) { return tween->id < id; });
-  return found != tweens.end() && (*found)->id == id ? found->get() : nullptr;
+  const auto found = std::ranges::lower_bound(tweens, id, {}, &Entry::id);
+  return found != tweens.end() && found->id == id ? found->state.get() : nullptr;
 }
 
 template <class T>
@@ -88,8 +94,8 @@ bool Tween::IsActive() const {
 namespace Tweens {
 
 Tween Start(Ref<EngineObject> target, float seconds, std::function<Step()> begin) {
-  tweens.push_back(
-      std::make_unique<TweenState>(TweenState{++lastId, target, seconds, std::move(begin)}));
+  tweens.push_back({++lastId, target.GetHandle(),
+                    std::make_unique<TweenState>(TweenState{target, seconds, std::move(begin)})});
   return Tween{lastId};
 }
 
@@ -99,20 +105,20 @@ Tween Delay(float seconds, Action action) {
 
 void Kill(Ref<EngineObject> target) {
   if (!target) return;
-  for (const auto& tween : tweens) {
-    if (tween->target.GetHandle() == target.GetHandle()) tween->ended = true;
+  for (const Entry& tween : tweens) {
+    if (tween.target == target.GetHandle()) tween.state->ended = true;
   }
 }
 
 int ActiveCount() {
-  return static_cast<int>(std::count_if(tweens.begin(), tweens.end(),
-                                        [](const auto& tween) { return tween->IsActive(); }));
+  return static_cast<int>(
+      std::ranges::count_if(tweens, [](const Entry& tween) { return tween.state->IsActive(); }));
 }
 
 void Update() {
   // Those that the callbacks start wait for the next frame.
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    TweenState& tween = *tweens[i];
+    TweenState& tween = *tweens[i].state;
     if (!tween.IsActive()) continue;
     Faults::Guard([&] { tween.Advance(); },
                   [&] {
@@ -120,7 +126,7 @@ void Update() {
                     return tween.Describe();
                   });
   }
-  std::erase_if(tweens, [](const auto& tween) { return !tween->IsActive(); });
+  std::erase_if(tweens, [](const Entry& tween) { return !tween.state->IsActive(); });
 }
 
 }  // namespace Tweens

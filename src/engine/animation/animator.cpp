@@ -49,7 +49,7 @@ int Animator::BindBone(const std::string& name) {
 
   SceneObject* found = nullptr;
   Object()->ForEachInTree([&](SceneObject& object) {
-    if (!found && object.name == name && &object != Object().Get()) found = &object;
+    if (!found && object.name == name && &object != Object()) found = &object;
   });
   if (!found) return -1;
   bones_.push_back(found);

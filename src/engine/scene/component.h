@@ -16,8 +16,9 @@ inline constexpr int kPhaseCount = 4;
 /// fault, and the frame goes on. Only the callbacks that a class overrides cost anything.
 class Component : public EngineObject {
  public:
-  /// The scene object that carries it.
-  Ref<SceneObject> Object() const { return object_; }
+  /// The scene object that carries it, which outlives it: a plain pointer, since asking the table
+  /// of objects whether it still exists would only cost a cache miss in every hot loop.
+  SceneObject* Object() const { return object_; }
 
   const ComponentType& Type() const { return *type_; }
 

@@ -2,7 +2,11 @@
 
 #include "combat/level/scene_data.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+
+class ParticleSystem;
 
 /// Watches a level for its first shot, explosion and look through the scope, and keeps the longest
 /// of the few frames from each: whatever is made on first use shows up there as a hitch.
@@ -25,7 +29,10 @@ class FirstTimes {
     void Watch(bool happens, double milliseconds);
   };
 
+  bool IsExplosion(const ParticleSystem& system);
+
   Ref<SceneData> level_;
+  std::unordered_map<uint64_t, bool> explosions_;  ///< Whether each effect seen so far is one.
   int rounds_ = -1;  ///< In the player's magazine after the last frame; -1 before any frame.
   Moment shot_, explosion_, scope_;
 };

@@ -21,6 +21,10 @@ void CollectEvents(const AnimationClip& clip, double from, double to,
   for (const auto& [ahead, event] : met) passed.push_back(*event);
 }
 
+/// A layer's result is put together here. One buffer serves every layer, as each is done with it
+/// before the next begins, so it stays in the cache.
+Pose composed;
+
 bool IsInMask(Ref<SceneObject> bone, const BodyMask& mask) {
   for (; bone; bone = bone->Parent()) {
     if (std::ranges::count(mask.bones, bone->name) > 0) return true;
@@ -32,17 +36,21 @@ bool IsInMask(Ref<SceneObject> bone, const BodyMask& mask) {
 
 Ref<AnimationState> AnimationLayer::Play(Ref<AnimationClip> clip, float fadeSeconds) {
   AnimationState& state = StateOf(clip);
+  // The first clip of a figure shows at once, so that nobody is ever seen in the rest pose.
+  const bool isFirstPose = !hasShown_ && IsBottom();
   if (&state != current_) {
+    if (!isShownKept_) {
+      shown_ = LastShown();
+      isShownKept_ = true;  // A second clip played before the next frame fades from the same.
+    }
+    fadeStart_ = shown_;
     if (current_) current_->onEnd = nullptr;
     current_ = &state;
     state.time = 0;
     state.speed = 1;
     state.onEnd = nullptr;
-    fadeStart_ = shown_;
     fadeSeconds_ = fadeLeft_ = fadeSeconds;
   }
-  // The first clip of a figure shows at once, so that nobody is ever seen in the rest pose.
-  const bool isFirstPose = shown_.empty() && this == animator_.layers_.front().get();
   if (targetWeight_ < 1) FadeWeight(1, isFirstPose ? 0 : fadeSeconds);
   return &state;
 }
@@ -84,26 +92,47 @@ void AnimationLayer::Advance(float seconds, std::vector<ClipEvent>& passed) {
 }
 
 void AnimationLayer::Apply(Pose& pose) {
-  if (!current_ || !current_->clip_ || weight_ <= 0) {
-    shown_.clear();
-    return;
-  }
-  shown_ = pose;
-  current_->clip_->Sample(current_->time, current_->slots_, shown_);
-  if (fadeLeft_ > 0 && !fadeStart_.empty()) {
-    for (size_t i = 0; i < pose.size(); ++i) {
-      const BonePose& start = i < fadeStart_.size() ? fadeStart_[i] : pose[i];
-      shown_[i] = Blend(shown_[i], start, fadeLeft_ / fadeSeconds_);
-    }
+  shown_.clear();
+  hasShown_ = current_ && current_->clip_ && weight_ > 0;
+  isShownKept_ = !IsBottom();
+  if (!hasShown_) return;
+  Compose(*current_, pose, current_->time, fadeLeft_, composed);
+  if (IsBottom()) {
+    shownState_ = current_;
+    shownTime_ = current_->time;
+    shownFadeLeft_ = fadeLeft_;
+  } else {
+    shown_ = composed;
   }
 
   while (moves_.size() < pose.size()) {
     moves_.push_back(IsInMask(animator_.bones_[moves_.size()], mask_));
   }
   for (size_t i = 0; i < pose.size(); ++i) {
-    if (moves_[i]) pose[i] = weight_ < 1 ? Blend(pose[i], shown_[i], weight_) : shown_[i];
+    if (moves_[i]) pose[i] = weight_ < 1 ? Blend(pose[i], composed[i], weight_) : composed[i];
   }
 }
+
+void AnimationLayer::Compose(const AnimationState& state, const Pose& below, double time,
+                             float fadeLeft, Pose& result) const {
+  result = below;
+  state.clip_->Sample(time, state.slots_, result);
+  if (fadeLeft > 0 && !fadeStart_.empty()) {
+    for (size_t i = 0; i < below.size(); ++i) {
+      const BonePose& start = i < fadeStart_.size() ? fadeStart_[i] : below[i];
+      result[i] = Blend(result[i], start, fadeLeft / fadeSeconds_);
+    }
+  }
+}
+
+Pose AnimationLayer::LastShown() const {
+  if (!hasShown_ || !IsBottom()) return shown_;
+  Pose shown;
+  Compose(*shownState_, animator_.rest_, shownTime_, shownFadeLeft_, shown);
+  return shown;
+}
+
+bool AnimationLayer::IsBottom() const { return this == animator_.layers_.front().get(); }
 
 void AnimationLayer::FireEndEvent() {
   if (!current_ || !current_->onEnd || current_->time < current_->length_) return;

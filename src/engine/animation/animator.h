@@ -66,13 +66,29 @@ class AnimationLayer : public EngineObject {
   void Apply(Pose& pose);
   void FireEndEvent();
 
+  /// Its result over `below`: the current clip at `time`, `fadeLeft` seconds from the end of the
+  /// cross-fade.
+  void Compose(const AnimationState& state, const Pose& below, double time, float fadeLeft,
+               Pose& result) const;
+  /// What it showed last, or nothing.
+  Pose LastShown() const;
+  bool IsBottom() const;
+
   Animator& animator_;
   std::vector<std::unique_ptr<AnimationState>> states_;
   AnimationState* current_ = nullptr;
   BodyMask mask_;
   std::vector<bool> moves_;  ///< For each of the animator's bones, whether the mask holds it.
 
-  Pose shown_;      ///< Its last result.
+  // Its last result. The bottom layer keeps what made it instead: it lies over the rest pose, so it
+  // is made again in the rare frame in which a cross-fade begins, and a crowd's animators need not
+  // each write a pose in every frame.
+  bool hasShown_ = false;
+  bool isShownKept_ = false;  ///< In shown_, as on a layer above the bottom.
+  Pose shown_;
+  const AnimationState* shownState_ = nullptr;  ///< On the bottom layer.
+  double shownTime_ = 0;                        ///< Of the clip, on the bottom layer.
+  float shownFadeLeft_ = 0;                     ///< Seconds, on the bottom layer.
   Pose fadeStart_;  ///< What it showed when the running cross-fade began.
   float fadeSeconds_ = 0;
   float fadeLeft_ = 0;

@@ -60,6 +60,22 @@ TEST_F(AnimatorTest, CrossFadesOnGameTimeButNeverFromTheRestPose) {
   EXPECT_NEAR(Pitch("spine"), 0, 0.01);
 }
 
+TEST_F(AnimatorTest, ACrossFadeStartsFromWhatWasShownLast) {
+  animator->Play(bow);
+  RunFrames();
+  const Ref<AnimationState> state = animator->Play(nod, 1);
+  RunSeconds(0.5);  // Halfway from the bow to the nod's 30 degrees.
+  ASSERT_NEAR(Pitch("head"), 15, 0.1);
+  ASSERT_NEAR(Pitch("spine"), 20, 0.1);
+  // Neither the clip's time moved after it was shown nor a clip that never showed counts.
+  state->time = 0.9;
+  animator->Play(bow, 0.4f);
+  animator->Play(nod, 0.4f)->speed = 0;
+  RunFrames(12);
+  EXPECT_NEAR(Pitch("head"), 12.5, 0.1);
+  EXPECT_NEAR(Pitch("spine"), 10, 0.1);
+}
+
 TEST_F(AnimatorTest, AnEndEventFiresOnceEvenIfSetLateAndGoesWithItsClip) {
   int ends = 0;
   const Action count = [&ends] { ++ends; };

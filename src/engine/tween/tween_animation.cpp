@@ -12,10 +12,10 @@ void TweenAnimation::Restart() {
 
 void TweenAnimation::Rewind() {
   if (!start_) {
-    const Ref<SceneObject> object = Object();
-    const Ref<Tinted> tinted = object->Get<Tinted>();
-    start_ = {object->LocalPosition(), object->LocalEulerAngles(), object->LocalScale(),
-              tinted ? tinted->color : kWhite};
+    const SceneObject& object = *Object();
+    tinted_ = object.Get<Tinted>();
+    start_ = {object.LocalPosition(), object.LocalEulerAngles(), object.LocalScale(),
+              tinted_ ? tinted_->color : kWhite};
   }
   tween_.Kill();
   played_ = false;
@@ -47,5 +47,5 @@ void TweenAnimation::Apply(float progress) {
   if (moveBy) object->SetLocalPosition(start_->position + *moveBy * progress);
   if (turnBy) object->SetLocalEulerAngles(start_->angles + *turnBy * progress);
   if (endScale) object->SetLocalScale(glm::mix(start_->scale, *endScale, progress));
-  if (endColor) object->Get<Tinted>()->color = Mix(start_->color, *endColor, progress);
+  if (endColor) tinted_->color = Mix(start_->color, *endColor, progress);
 }

@@ -58,6 +58,7 @@ class TweenAnimation : public Component {
   void Apply(float progress);
 
   std::optional<Start> start_;
+  Ref<Tinted> tinted_;  ///< Its object's, found with the start.
   Tween tween_;
   bool played_ = false;
 };

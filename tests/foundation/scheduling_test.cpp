@@ -114,6 +114,16 @@ TEST_F(TickTest, EntriesGoWithTheirOwner) {
   Scene::DestroyNow(counter);
   RunFrames();
   EXPECT_EQ(Tick::EntryCount(), 0);
+
+  // Also what is scheduled for an owner that is gone already, with nothing destroyed since.
+  const Ref<Counter> other = NewCounter();
+  const Action count{other, &Counter::Count};
+  Scene::DestroyNow(other);
+  RunFrames();
+  Tick::AddCallback(count, 1000);
+  Tick::AddUpdate(count);
+  RunFrames();
+  EXPECT_EQ(Tick::EntryCount(), 0);
 }
 
 TEST_F(TickTest, AnExceptionPutsTheRestOfThePassOffToTheNext) {

@@ -15,6 +15,7 @@ struct Handle::Table {
   static Slot emptySlot;  ///< Stands in for the table until there is one.
   std::vector<Slot> slots{Slot{}};
   std::vector<uint32_t> vacant;
+  uint64_t retired = 0;
 };
 
 constinit Handle::Slot Handle::Table::emptySlot;
@@ -40,7 +41,10 @@ void EngineObject::Retire() {
   Handle::Table& table = Handle::Table::Get();
   table.slots[handle_.index] = {nullptr, handle_.generation + 1};
   table.vacant.push_back(handle_.index);
+  ++table.retired;
 }
+
+uint64_t EngineObject::RetiredCount() { return Handle::Table::Get().retired; }
 
 void ThrowDeadRef(const std::type_info& type) {
   throw std::logic_error("used a missing or destroyed " + TypeName(type));

@@ -43,6 +43,10 @@ class EngineObject {
   /// False from its destruction on; its memory stays valid until the end of that frame.
   bool Exists() const { return handle_.Resolve() != nullptr; }
 
+  /// How many have been destroyed so far. Until it changes, no reference that was true turns false,
+  /// so a list that drops what refers to the destroyed need not look again.
+  static uint64_t RetiredCount();
+
  protected:
   EngineObject();
 

@@ -19,12 +19,16 @@ class ActionList {
   void Add(const Action& action) {
     if (!action || std::ranges::count(*actions_, action) > 0) return;
     Edit().push_back(action);
+    retiredWhenLooked_ = -1;  // It may be an orphan already.
   }
 
   void Remove(const Action& action) { std::erase(Edit(), action); }
 
   void Run() {
-    if (std::ranges::any_of(*actions_, &Action::IsOrphaned)) {
+    // Only an object's destruction orphans an action.
+    if (std::exchange(retiredWhenLooked_, EngineObject::RetiredCount()) !=
+            EngineObject::RetiredCount() &&
+        std::ranges::any_of(*actions_, &Action::IsOrphaned)) {
       std::erase_if(Edit(), std::mem_fn(&Action::IsOrphaned));
     }
     const auto walked = actions_;
@@ -40,6 +44,7 @@ class ActionList {
   }
 
   std::shared_ptr<std::vector<Action>> actions_ = std::make_shared<std::vector<Action>>();
+  uint64_t retiredWhenLooked_ = -1;  ///< How many objects had been destroyed at the last look.
 };
 
 struct TweenFloatData {
@@ -83,12 +88,22 @@ class CallbackList {
 
   /// Closes up the list after the removed ones and drops those whose owner is gone.
   void Prune() {
-    std::erase_if(list_, [this](const Record& record) {
-      if (record->isRemoved) return true;
-      if (!record->fun.IsOrphaned()) return false;
-      Unlist(record);
-      return true;
-    });
+    // Only an object's destruction orphans an action, so while none has been destroyed only the
+    // records added since the last look need looking at.
+    const uint64_t retired = EngineObject::RetiredCount();
+    const size_t unlooked = std::exchange(retiredWhenLooked_, retired) == retired ? looked_ : 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < list_.size(); ++i) {
+      const Record record = list_[i];
+      if (record->isRemoved) continue;
+      if (i >= unlooked && record->fun.IsOrphaned()) {
+        Unlist(record);
+        continue;
+      }
+      list_[kept++] = record;
+    }
+    list_.resize(kept);
+    looked_ = kept;
   }
 
   const std::vector<Record>& All() const { return list_; }
@@ -97,6 +112,7 @@ class CallbackList {
   void Clear() {
     for (const Record& record : list_) record->isRemoved = true;
     list_.clear();
+    looked_ = 0;
     byId_.clear();
     byHash_.clear();
   }
@@ -114,6 +130,8 @@ class CallbackList {
   std::vector<Record> list_;  ///< In the order of scheduling.
   std::unordered_map<int, Record> byId_;
   std::unordered_multimap<size_t, Record> byHash_;  ///< By the hash of the action.
+  uint64_t retiredWhenLooked_ = -1;  ///< How many objects had been destroyed at the last look.
+  size_t looked_ = 0;                ///< The records, from the first, that it took in.
 };
 
 ActionList updates, lateUpdates, fixedUpdates;

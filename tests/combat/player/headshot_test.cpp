@@ -34,15 +34,15 @@ constexpr int kRounds = 100;  // in the magazine, so that no shot waits for a re
 /// point, which is at the origin, and facing it.
 struct Target {
   const char* kind;  ///< Of marker.
-  const char* path;  ///< Of its template, which stands in for every look of its kind.
-  const char* clip;
-  float seconds;  ///< Into the clip.
+  const char* look;  ///< Its template under Characters/, which stands for every look of its kind.
+  const char* clip;  ///< Under Characters/Clips/.
+  float seconds;     ///< Into the clip.
   Vec3 place;
   const char* gun = "0";  ///< The sniper rifle, or "3" for the pistol, held lower.
 };
 
 void PrintTo(const Target& target, std::ostream* out) {
-  *out << fmt::format("{} {} at {}, gun {}", target.path, target.clip, target.place, target.gun);
+  *out << fmt::format("{} {} at {}, gun {}", target.look, target.clip, target.place, target.gun);
 }
 
 /// A point of a triangle of the drawn model, which follows the triangle's bones.
@@ -125,7 +125,8 @@ class Headshots : public LevelTest, public testing::WithParamInterface<Target> {
     }
     WriteLevel(plan);
     OpenGame();
-    const ceshi::TemplateList only{Resources::Load<SceneObject>(target.path)};
+    const ceshi::TemplateList only{
+        Resources::Load<SceneObject>(fmt::format("Characters/{}", target.look))};
     ceshi& registry = Registry();
     if (kind == "zombie") registry.jiangShi_jinZhan_List = only;
     if (kind == "gunman") registry.diRenList_shouQiang = registry.diRenList_akQiang = only;
@@ -153,7 +154,7 @@ class Headshots : public LevelTest, public testing::WithParamInterface<Target> {
   /// Keeps the target in its pose, whatever a hit made it play.
   void Hold() {
     const Ref<AnimationState> state = body_->nac->Object()->Get<Animator>()->Play(
-        Resources::Load<AnimationClip>(GetParam().clip));
+        Resources::Load<AnimationClip>(fmt::format("Characters/Clips/{}", GetParam().clip)));
     state->time = GetParam().seconds;
     state->speed = 0;
     RunFrames();
@@ -254,43 +255,30 @@ constexpr Vec3 kNear{1, 0, 10}, kFar{-2, 0, 18}, kClose{2, 0, 7}, kBalcony{-1.5f
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLook, Headshots,
-    testing::Values(
-        Target{"zombie", "Characters/Zombies/1", "Characters/Clips/Zombie/stand", 0.3f, kNear},
-        Target{"zombie", "Characters/Zombies/1", "Characters/Clips/Zombie/run", 0.2f, kRoof},
-        Target{"zombie", "Characters/Zombies/1", "Characters/Clips/Zombie/attack", 0.3f, kClose,
-               "3"},
-        Target{"zombie", "Characters/Zombies/2", "Characters/Clips/Zombie/walk", 0.7f, kFar},
-        Target{"zombie", "Characters/Zombies/2", "Characters/Clips/Zombie/run", 0.4f, kBalcony},
-        Target{"zombie", "Characters/Zombies/2", "Characters/Clips/Zombie/attack", 0.2f, kClose},
-        Target{"zombie", "Characters/Zombies/3", "Characters/Clips/Zombie/stand", 0.3f, kBalcony},
-        Target{"zombie", "Characters/Zombies/3", "Characters/Clips/Zombie/walk", 0.5f, kNear, "3"},
-        Target{"zombie", "Characters/Zombies/3", "Characters/Clips/Zombie/run", 0.1f, kFar},
-        Target{"gunman", "Characters/Gunmen/pistol", "Characters/Clips/Armed/walk_pistol", 0.3f,
-               kNear},
-        Target{"gunman", "Characters/Gunmen/pistol", "Characters/Clips/Cover/Duck/stand", 0.3f,
-               kClose, "3"},
-        Target{"gunman", "Characters/Gunmen/pistol", "Characters/Clips/Cover/shot", 0.1f, kRoof,
-               "3"},
-        Target{"gunman", "Characters/Gunmen/rifle", "Characters/Clips/Armed/run", 0.3f, kFar},
-        Target{"gunman", "Characters/Gunmen/rifle", "Characters/Clips/Cover/Duck/out", 0.3f,
-               kBalcony},
-        Target{"gunman", "Characters/Gunmen/rifle", "Characters/Clips/Cover/aim", 0.1f, kNear},
-        Target{"machineGunner", "Characters/Gunmen/machineGun", "Characters/Clips/Armed/stand",
-               0.3f, kRoof},
-        Target{"machineGunner", "Characters/Gunmen/machineGun", "Characters/Clips/Cover/Duck/stand",
-               0.3f, kNear},
-        Target{"machineGunner", "Characters/Gunmen/machineGun", "Characters/Clips/Cover/burst",
-               0.1f, kClose},
-        Target{"police", "Characters/police", "Characters/Clips/Armed/stand_pistol", 0.3f, kClose,
-               "3"},
-        Target{"police", "Characters/police", "Characters/Clips/Cover/shot", 0.1f, kBalcony},
-        Target{"civilian", "Characters/civilian", "Characters/Clips/Civilian/hands_up", 0.3f,
-               kNear},
-        Target{"civilian", "Characters/civilian", "Characters/Clips/Civilian/flee", 0.3f, kFar},
-        Target{"civilian", "Characters/civilian", "Characters/Clips/Civilian/cower", 0.5f, kClose,
-               "3"},
-        Target{"boss", "Characters/Gunmen/boss", "Characters/Clips/Armed/stand", 0.3f, kFar},
-        Target{"boss", "Characters/Gunmen/boss", "Characters/Clips/Armed/walk", 0.4f, kClose,
-               "3"}));
+    testing::Values(Target{"zombie", "Zombies/1", "Zombie/stand", 0.3f, kNear},
+                    Target{"zombie", "Zombies/1", "Zombie/run", 0.2f, kRoof},
+                    Target{"zombie", "Zombies/1", "Zombie/attack", 0.3f, kClose, "3"},
+                    Target{"zombie", "Zombies/2", "Zombie/walk", 0.7f, kFar},
+                    Target{"zombie", "Zombies/2", "Zombie/run", 0.4f, kBalcony},
+                    Target{"zombie", "Zombies/2", "Zombie/attack", 0.2f, kClose},
+                    Target{"zombie", "Zombies/3", "Zombie/stand", 0.3f, kBalcony},
+                    Target{"zombie", "Zombies/3", "Zombie/walk", 0.5f, kNear, "3"},
+                    Target{"zombie", "Zombies/3", "Zombie/run", 0.1f, kFar},
+                    Target{"gunman", "Gunmen/pistol", "Armed/walk_pistol", 0.3f, kNear},
+                    Target{"gunman", "Gunmen/pistol", "Cover/Duck/stand", 0.3f, kClose, "3"},
+                    Target{"gunman", "Gunmen/pistol", "Cover/shot", 0.1f, kRoof, "3"},
+                    Target{"gunman", "Gunmen/rifle", "Armed/run", 0.3f, kFar},
+                    Target{"gunman", "Gunmen/rifle", "Cover/Duck/out", 0.3f, kBalcony},
+                    Target{"gunman", "Gunmen/rifle", "Cover/aim", 0.1f, kNear},
+                    Target{"machineGunner", "Gunmen/machineGun", "Armed/stand", 0.3f, kRoof},
+                    Target{"machineGunner", "Gunmen/machineGun", "Cover/Duck/stand", 0.3f, kNear},
+                    Target{"machineGunner", "Gunmen/machineGun", "Cover/burst", 0.1f, kClose},
+                    Target{"police", "police", "Armed/stand_pistol", 0.3f, kClose, "3"},
+                    Target{"police", "police", "Cover/shot", 0.1f, kBalcony},
+                    Target{"civilian", "civilian", "Civilian/hands_up", 0.3f, kNear},
+                    Target{"civilian", "civilian", "Civilian/flee", 0.3f, kFar},
+                    Target{"civilian", "civilian", "Civilian/cower", 0.5f, kClose, "3"},
+                    Target{"boss", "Gunmen/boss", "Armed/stand", 0.3f, kFar},
+                    Target{"boss", "Gunmen/boss", "Armed/walk", 0.4f, kClose, "3"}));
 
 }  // namespace

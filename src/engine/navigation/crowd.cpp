@@ -63,6 +63,7 @@ float Crowd::Swerve(const Member& walker, Vec3 heading, float present) const {
     const float room = walker.radius + other->radius;
     if (offset.y < -room) continue;
     const float nearness = std::clamp(1 - (glm::length(offset) - room) / kLookAhead, 0.0f, 1.0f);
+    if (nearness == 0) continue;  // Too far ahead or aside to matter.
     for (size_t i = 0; i < costs.size(); ++i) {
       const Vec2 passing = kDirections[i] * std::max(glm::dot(offset, kDirections[i]), kFirstStep);
       const float gap = LengthSquared(offset - passing);

@@ -154,6 +154,7 @@ std::vector<unsigned char> BuildTile(Tile tile) {
   rcVcopy(params.bmax, polygons->bmax);
   params.cs = kCell;
   params.ch = kCellHeight;
+  params.buildBvTree = true;  // Finding the polygons at a point then takes a walk down a tree.
 
   unsigned char* data = nullptr;
   int size = 0;

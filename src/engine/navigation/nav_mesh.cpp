@@ -169,26 +169,41 @@ std::vector<Vec3> NavMesh::FindWay(const MeshPoint& from, const MeshPoint& to) c
   return way;
 }
 
-bool NavMesh::IsOpen(Vec3 from, Vec3 to) const {
+bool NavMesh::IsOpen(Vec3 from, Vec3 to, dtPolyRef* start) const {
   const Vec3 trim = Normalized(to - from) * kTrim;
   from += trim;
   to -= trim;
   const Vec3 column{kTrim / 10, kHeightError, kTrim / 10};
-  dtPolyRef start = 0;
+  dtPolyRef found = 0;
   Vec3 onMesh{0};
-  query_.findNearestPoly(&from.x, &column.x, &filter_, &start, &onMesh.x);
-  if (!start || glm::any(glm::greaterThan(glm::abs(onMesh - from), column))) return false;
+  // The search would find the known polygon too: none other lies within a step of the point.
+  if (start && StandsOn(*start, from, onMesh)) {
+    found = *start;
+  } else {
+    query_.findNearestPoly(&from.x, &column.x, &filter_, &found, &onMesh.x);
+  }
+  if (start) *start = found;
+  if (!found || glm::any(glm::greaterThan(glm::abs(onMesh - from), column))) return false;
 
   dtPolyRef path[kLongestPath];
   int length = 0;
   float share = 0;
   Vec3 wallNormal{0};
-  query_.raycast(start, &from.x, &to.x, &filter_, &share, &wallNormal.x, path, &length,
+  query_.raycast(found, &from.x, &to.x, &filter_, &share, &wallNormal.x, path, &length,
                  kLongestPath);
   if (share < 1 || length == 0) return false;
   // The ray is cast from above, so it may have ended on another floor.
   query_.closestPointOnPoly(path[length - 1], &to.x, &onMesh.x, nullptr);
   return glm::distance(onMesh, to) < kHeightError;
+}
+
+bool NavMesh::StandsOn(dtPolyRef polygon, Vec3 point, Vec3& onMesh) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* shape = nullptr;
+  bool isOver = false;
+  return dtStatusSucceed(mesh_.getTileAndPolyByRef(polygon, &tile, &shape)) &&
+         dtStatusSucceed(query_.closestPointOnPoly(polygon, &point.x, &onMesh.x, &isOver)) &&
+         isOver && std::abs(onMesh.y - point.y) <= tile->header->walkableClimb;
 }
 
 int& NavMesh::IslandOf(dtPolyRef polygon) {

@@ -45,8 +45,9 @@ class NavMesh {
   /// The corners of a way from one point to the other, both included. A very long one ends early.
   std::vector<Vec3> FindWay(const MeshPoint& from, const MeshPoint& to) const;
 
-  /// Whether the straight way between two points lies on the mesh.
-  bool IsOpen(Vec3 from, Vec3 to) const;
+  /// Whether the straight way between two points lies on the mesh. `start`, if given, names a
+  /// polygon on which `from` may stand, which spares the search for it; it is set to the one found.
+  bool IsOpen(Vec3 from, Vec3 to, dtPolyRef* start = nullptr) const;
 
  private:
   /// A tile as Detour keeps it.
@@ -59,6 +60,9 @@ class NavMesh {
 
   /// Returns whether there was anything to build.
   bool Build(Tile tile);
+  /// Whether `point` stands on `polygon`, within a step of it; if so, `onMesh` is the point of it
+  /// beneath or above.
+  bool StandsOn(dtPolyRef polygon, Vec3 point, Vec3& onMesh) const;
   void Drop(const Bounds& changed);
 
   /// Polygons that are connected have the same number.

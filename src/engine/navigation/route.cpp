@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+static_assert(sizeof(dtPolyRef) <= sizeof(uint64_t));
+
 namespace {
 
 /// How far from the mesh a destination may lie.
@@ -84,7 +86,10 @@ float Route::DistanceToEnd() const { return glm::length(Level(End() - position_)
 void Route::Advance(float distance, float swerve) {
   if (swerve != 0 && next_ > 0 && !IsOver()) {
     const Vec3 beside = position_ + glm::cross(kUp, Heading()) * (distance * std::sin(swerve));
-    if (NavMesh::Get().IsOpen(beside, corners_[next_])) {
+    dtPolyRef polygon = static_cast<dtPolyRef>(lastPolygon_);
+    const bool isOpen = NavMesh::Get().IsOpen(beside, corners_[next_], &polygon);
+    lastPolygon_ = polygon;
+    if (isOpen) {
       position_ = beside;
       distance *= std::cos(swerve);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <cstdint>
 #include <vector>
 
 /// A walk from a point to a destination, or to the nearest place that can be reached. It leads
@@ -37,4 +38,6 @@ class Route {
   size_t next_ = 0;
   bool isCutShort_ = false;  ///< The corners are only the first part of a very long way.
   int meshVersion_ = 0;
+  /// The polygon from which the way on was last found open, or 0; a walker seldom leaves it.
+  uint64_t lastPolygon_ = 0;
 };

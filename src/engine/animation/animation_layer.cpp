@@ -75,6 +75,10 @@ AnimationState& AnimationLayer::StateOf(Ref<AnimationClip> clip) {
   state.clip_ = clip;
   state.length_ = length;
   for (const std::string& bone : clip->Bones()) state.slots_.push_back(animator_.BindBone(bone));
+  std::vector<int> bound = state.slots_;
+  std::ranges::sort(bound);
+  bound.erase(std::ranges::unique(bound).begin(), bound.end());
+  state.boundBones_ = std::ranges::count_if(bound, [](int slot) { return slot >= 0; });
   return state;
 }
 
@@ -89,6 +93,12 @@ void AnimationLayer::Advance(float seconds, std::vector<ClipEvent>& passed) {
   const double from = current_->time;
   current_->time += seconds * current_->speed;
   if (weight_ > 0) CollectEvents(*current_->clip_, from, current_->time, passed);
+}
+
+bool AnimationLayer::HidesBelow() const {
+  const size_t bones = animator_.bones_.size();
+  return current_ && current_->clip_ && weight_ >= 1 && mask_.bones.empty() &&
+         current_->boundBones_ == bones && (fadeLeft_ <= 0 || fadeStart_.size() >= bones);
 }
 
 void AnimationLayer::Apply(Pose& pose) {

@@ -23,11 +23,14 @@ void Animator::OnStart() {
 
 void Animator::OnAnimate() {
   std::vector<ClipEvent> passed;
-  pose = rest_;
-  for (const auto& layer : layers_) {
-    layer->Advance(Clock::GameDelta(), passed);
-    layer->Apply(pose);
+  for (const auto& layer : layers_) layer->Advance(Clock::GameDelta(), passed);
+  // A crowd's rest poses are read only where some of them show.
+  if (!layers_.empty() && layers_.front()->HidesBelow()) {
+    pose.resize(rest_.size());
+  } else {
+    pose = rest_;
   }
+  for (const auto& layer : layers_) layer->Apply(pose);
   for (size_t i = 0; i < bones_.size(); ++i) {
     SceneObject* bone = bones_[i].Get();
     if (!bone) continue;

@@ -36,6 +36,7 @@ class AnimationState : public EngineObject {
   Ref<AnimationClip> clip_;
   float length_ = 0;
   std::vector<int> slots_;  ///< For each bone of the clip, the animator's bone or -1.
+  size_t boundBones_ = 0;   ///< How many of the animator's bones it poses.
 };
 
 /// Plays one clip at a time, over the layers below it.
@@ -63,6 +64,8 @@ class AnimationLayer : public EngineObject {
 
   AnimationState& StateOf(Ref<AnimationClip> clip);
   void Advance(float seconds, std::vector<ClipEvent>& passed);
+  /// Whether, as advanced, it poses every bone in full, so that nothing below it shows.
+  bool HidesBelow() const;
   void Apply(Pose& pose);
   void FireEndEvent();
 

@@ -107,6 +107,33 @@ TEST_F(AnimatorTest, AnEndEventMayPlayOnOrDestroyTheFigure) {
   EXPECT_FALSE(state);
 }
 
+TEST_F(AnimatorTest, WhatTheBottomLayerLeavesShowsTheRestPose) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> mask;
+    float weight;
+    float spine;
+    float thigh;
+  };
+  for (const auto& [what, mask, weight, spine, thigh] : {
+           Case{"masked to the spine", {"spine"}, 1, 40, 0},
+           Case{"at half weight", {}, 0.5f, 20, 20},
+       }) {
+    SCOPED_TRACE(what);
+    animator->Layer(0)->SetMask({});
+    animator->Layer(0)->FadeWeight(1, 0);
+    animator->Play(bow);
+    RunFrames();
+    ASSERT_NEAR(Pitch("thighL"), 40, 0.01);
+
+    animator->Layer(0)->SetMask({mask});
+    animator->Layer(0)->FadeWeight(weight, 0);
+    RunFrames(2);
+    EXPECT_NEAR(Pitch("spine"), spine, 0.01);
+    EXPECT_NEAR(Pitch("thighL"), thigh, 0.01);
+  }
+}
+
 TEST_F(AnimatorTest, AMaskedLayerMovesOnlyItsBonesAndFadesAway) {
   Show(nod, 1);
   const Ref<AnimationLayer> upper = animator->Layer(1);

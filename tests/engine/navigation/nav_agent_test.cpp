@@ -182,6 +182,21 @@ TEST_F(NavAgentTest, AgentsPassEachOtherButOneThatGivesNoWayGoesStraight) {
   EXPECT_NEAR(Walk(player, {0, 0, 15}), 20, 0.01);
 }
 
+TEST_F(NavAgentTest, OneWhoVeersTowardsAWallKeepsOffIt) {
+  Box({1, 1, 10}, {0.4f, 2, 20});  // Its face is 0.8 m to the right of the way.
+  Agent({-0.1f, 0, 10});           // Best passed on the right, where there is too little room.
+  const auto agent = Agent(Vec3{0});
+  agent->SetDestination({0, 0, 20});
+  float nearest = 1;
+  for (int frame = 0; frame < 600; ++frame) {
+    RunFrames();
+    nearest = std::min(nearest, 0.8f - At(agent).x);
+  }
+  EXPECT_THAT(At(agent), IsNear({0, 0, 20}));
+  // The mesh keeps a third of a metre from walls, and a walker veers no further than its edge.
+  EXPECT_GT(nearest, 0.25f);
+}
+
 TEST_F(NavAgentTest, SomeoneStandingInAnAlleyHoldsNobodyUp) {
   Box({-2.5, 1, 5}, {4, 2, 8});
   Box({2.5, 1, 5}, {4, 2, 8});

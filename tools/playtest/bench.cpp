@@ -139,7 +139,7 @@ bool BenchCommand(Arguments& arguments) {
 
   std::ranges::sort(times);
   fmt::print(
-      "combatants={} median_ms={:.3f} p99_ms={:.3f} triangles={} draws={} start_ms={:.0f} "
+      "combatants={} median_ms={:.4f} p99_ms={:.4f} triangles={} draws={} start_ms={:.0f} "
       "load_ms={:.0f} {} peak_mb={}\n",
       combatants, times[times.size() / 2], times[times.size() * 99 / 100], most.triangles,
       most.draws, start, load, firsts->Report(), PeakMegabytes());

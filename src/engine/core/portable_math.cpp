@@ -1,6 +1,7 @@
 #include "engine/core/portable_math.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -37,7 +38,13 @@ double CosSeries(double r) {
 std::pair<double, int> QuarterTurns(double x) {
   const double turns = std::nearbyint(x / (kPi / 2));
   const double rest = ((x - turns * kHalfPi1) - turns * kHalfPi2) - turns * kHalfPi3;
-  return {rest, static_cast<int>(std::fmod(turns, 4) + 4) % 4};
+  // A whole number of turns as large as 2^62 is exact as an integer, whose last two bits are it
+  // modulo 4, negative or not.
+  constexpr double kExactTurns = 0x1p62;
+  const int quarter = std::abs(turns) < kExactTurns
+                          ? static_cast<int>(static_cast<int64_t>(turns) & 3)
+                          : static_cast<int>(std::fmod(turns, 4) + 4) % 4;
+  return {rest, quarter};
 }
 
 /// sin(x + extra quarter turns).
@@ -90,7 +97,7 @@ Quat Slerp(Quat a, Quat b, float share) {
   constexpr float kNearlyOne = 1 - 1e-6f;
   if (cosine > kNearlyOne) return glm::normalize(a * (1 - share) + b * share);
   const double angle = ArcCosine(cosine);
-  const double sine = Sine(angle);
+  const double sine = std::sqrt((1 - cosine) * (1.0 + cosine));  // sin(angle), without a series
   return a * static_cast<float>(Sine((1 - share) * angle) / sine) +
          b * static_cast<float>(Sine(share * angle) / sine);
 }

@@ -6,4 +6,10 @@ source scripts/setup.sh
 
 install_packages game
 build release breakcover playtest
-exec build/breakcover
+build/breakcover && exit
+status=$?
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+  echo "To play on a machine without a display, give the game a virtual one: xvfb-run ./run.sh" >&2
+  echo "(xvfb-run comes with Debian's package xvfb), or watch the bot play: build/playtest campaign" >&2
+fi
+exit $status

@@ -15,6 +15,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text/font.h"
 
 namespace Engine {
 
@@ -23,6 +24,10 @@ void Start(const Settings& settings) {
   Resources::AddLoader(".json", typeid(SceneObject), Templates::Load);
   Resources::AddLoader<TextAsset>(".json");
   Resources::AddLoader<TextAsset>(".glsl");
+  if (!settings.assetsFolder.empty()) {
+    // A copy of the sources' assets has no fonts: the build brings those from their packages.
+    Resources::Mount(AssetFiles::DefaultFolder(), AssetFiles::DefaultListing(), Font::kFolder);
+  }
   Resources::Mount(
       settings.assetsFolder.empty() ? AssetFiles::DefaultFolder() : settings.assetsFolder,
       AssetFiles::DefaultListing());

@@ -28,6 +28,12 @@ std::optional<std::string> LoadFile(const std::string& path) {
   return std::string{bytes.get(), size};
 }
 
+/// Whether the relative path `name` lies in `subfolder`; everything lies in "".
+bool IsInside(std::string_view name, std::string_view subfolder) {
+  return subfolder.empty() || (name.size() > subfolder.size() && name[subfolder.size()] == '/' &&
+                               LowerCase(name.substr(0, subfolder.size())) == LowerCase(subfolder));
+}
+
 bool CanOpen(const std::string& path) {
   SDL_RWops* const file = SDL_RWFromFile(path.c_str(), "rb");
   if (file) SDL_RWclose(file);
@@ -55,15 +61,17 @@ AssetListing AssetFiles::DefaultListing() {
 #endif
 }
 
-void AssetFiles::Mount(const std::string& folder, AssetListing listing) {
-  listing == AssetListing::kFolder ? List(folder) : ReadIndex(folder);
+void AssetFiles::Mount(const std::string& folder, AssetListing listing,
+                       std::string_view subfolder) {
+  listing == AssetListing::kFolder ? List(folder, subfolder) : ReadIndex(folder, subfolder);
 }
 
-void AssetFiles::List(const std::string& folder) {
+void AssetFiles::List(const std::string& folder, std::string_view subfolder) {
   try {
     // The build's asset tree links the folders of the sources.
     const auto options = fs::directory_options::follow_directory_symlink;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{folder, options}) {
+    const fs::path root = fs::path{folder} / subfolder;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{root, options}) {
       if (entry.is_regular_file())
         Add(folder, entry.path().lexically_relative(folder).generic_string());
     }
@@ -72,7 +80,7 @@ void AssetFiles::List(const std::string& folder) {
   }
 }
 
-void AssetFiles::ReadIndex(const std::string& folder) {
+void AssetFiles::ReadIndex(const std::string& folder, std::string_view subfolder) {
   const std::string indexPath = folder + "/" + kIndexName;
   const std::optional<std::string> index = LoadFile(indexPath);
   if (!index)
@@ -81,7 +89,7 @@ void AssetFiles::ReadIndex(const std::string& folder) {
   for (size_t start = 0, end = 0; start < index->size(); start = end + 1) {
     end = std::min(index->find('\n', start), index->size());
     const std::string name = index->substr(start, end - start);
-    if (name.empty()) continue;
+    if (name.empty() || !IsInside(name, subfolder)) continue;
     if (CanOpen(folder + "/" + name)) {
       Add(folder, name);
     } else {

@@ -22,8 +22,8 @@ class AssetFiles {
   static AssetListing DefaultListing();
 
   /// A file that the index names and that cannot be opened is a fault that names it, and is left
-  /// out.
-  void Mount(const std::string& folder, AssetListing listing);
+  /// out. With `subfolder`, only the files inside it are added.
+  void Mount(const std::string& folder, AssetListing listing, std::string_view subfolder = "");
 
   /// The name of the file as it is spelled on disk, or null.
   const std::string* Find(std::string_view name) const;
@@ -32,8 +32,8 @@ class AssetFiles {
   ResourceFile Read(const std::string& name) const;
 
  private:
-  void List(const std::string& folder);
-  void ReadIndex(const std::string& folder);
+  void List(const std::string& folder, std::string_view subfolder);
+  void ReadIndex(const std::string& folder, std::string_view subfolder);
   void Add(const std::string& folder, const std::string& name);
 
   /// Where a file lies.

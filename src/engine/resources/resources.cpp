@@ -72,7 +72,9 @@ void ReportOnce(const std::string& error) {
 
 }  // namespace
 
-void Mount(const std::string& folder, AssetListing listing) { files.Mount(folder, listing); }
+void Mount(const std::string& folder, AssetListing listing, std::string_view subfolder) {
+  files.Mount(folder, listing, subfolder);
+}
 
 std::optional<ResourceFile> ReadFile(std::string_view fileName) {
   const std::string* name = files.Find(fileName);

@@ -66,8 +66,10 @@ class LoadRequest {
 /// a fault, and loads as nothing.
 namespace Resources {
 
-/// Adds the files of `folder`, in place of any that are already known under the same paths.
-void Mount(const std::string& folder, AssetListing listing = AssetListing::kFolder);
+/// Adds the files of `folder`, or only those inside its `subfolder`, in place of any that are
+/// already known under the same paths.
+void Mount(const std::string& folder, AssetListing listing = AssetListing::kFolder,
+           std::string_view subfolder = "");
 
 /// The bytes of a file named with its suffix, for a reader that keeps them itself. One that is
 /// missing or cannot be read is a fault, and reads as nothing.

@@ -15,8 +15,7 @@
 
 namespace {
 
-/// Asset files, in the order in which a character is looked for. The build copies them from their
-/// packages.
+/// Asset files, all in Font::kFolder, in the order in which a character is looked for.
 constexpr const char* kFiles[] = {
     "Fonts/LeagueSpartan-Bold.otf",
     "Fonts/wqy-microhei.ttc",

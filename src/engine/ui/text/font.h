@@ -8,6 +8,9 @@
 /// The game's one typeface, and behind it another for the characters that it lacks.
 class Font {
  public:
+  /// Where its files lie in the assets. The build copies them there from their packages.
+  static constexpr const char* kFolder = "Fonts";
+
   /// A white glyph. The offset of its bottom left from the pen is in pixels.
   struct Glyph {
     Bitmap bitmap{0, 0};

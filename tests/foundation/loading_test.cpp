@@ -124,7 +124,7 @@ TEST_F(JsonManagerTest, ABrokenTableIsAFaultAndStillCountsAsAnswered) {
 TEST_F(JsonManagerTest, AFieldThatIsNoNumberIsAFaultAndReadsAsZero) {
   Request<AchievementJsonData>(
       "AchievementJsonData",
-      R"([{"id": "7", "targetCount": "nan", "reward": "1_50,2_99999999999,1"}])");
+      R"([{"id": "7", "targetCount": "nan", "type": "1", "reward": "1_50,2_99999999999,1"}])");
   RunFrames();
   const AchievementJsonData* record = tables.GetJson<AchievementJsonData>(7);
   EXPECT_EQ(record->targetCount, 0);
@@ -134,6 +134,35 @@ TEST_F(JsonManagerTest, AFieldThatIsNoNumberIsAFaultAndReadsAsZero) {
     return AllOf(HasSubstr("AchievementJsonData"), HasSubstr("id 7"), HasSubstr(field));
   };
   EXPECT_THAT(TakeFaults(), ElementsAre(names("targetCount"), names("reward"), names("reward")));
+}
+
+TEST_F(JsonManagerTest, AValueOutsideItsSetIsAFaultAndReadsAsItStands) {
+  Request<LevelJsonData>("LevelJsonData", R"([
+    {"id": "1", "qiangType": "banana", "diRenLianDong": "0"},
+    {"id": "2", "qiangType": "3", "diRenLianDong": "7"},
+    {"id": "3", "qiangType": "3", "diRenLianDong": "0", "maxLayer": "0"}])");
+  Request<QiangJsonData>("QiangJsonData", R"([{"id": "101", "type": "2", "gouMai": "9_100",
+    "shengJi": "1_5", "shangHai": "1", "shanghaiJiaCheng": "1", "ziDanCount": "1",
+    "ziDanJiaCheng": "1", "rotationX": "0", "scale": "1"}])");
+  Request<AchievementJsonData>(
+      "AchievementJsonData", R"([{"id": "4", "targetCount": "1", "type": "4", "reward": "1_5"}])");
+  Request<RoguelikeData>("RoguelikeData", R"([{"id": "9", "typeValue": "1"}])");
+  RunFrames();
+
+  const auto names = [](const char* file, const char* id, const char* field, const char* found) {
+    return AllOf(
+        HasSubstr(fmt::format("Config/{}.json: id {}, field {}: expected", file, id, field)),
+        HasSubstr(fmt::format("found \"{}\"", found)));
+  };
+  EXPECT_THAT(TakeFaults(), ElementsAre(names("LevelJsonData", "1", "qiangType", "banana"),
+                                        names("LevelJsonData", "2", "diRenLianDong", "7"),
+                                        names("LevelJsonData", "3", "maxLayer", "0"),
+                                        names("QiangJsonData", "101", "gouMai", "9"),
+                                        names("QiangJsonData", "101", "type", "2"),
+                                        names("AchievementJsonData", "4", "type", "4"),
+                                        names("RoguelikeData", "9", "id", "9")));
+  EXPECT_EQ(tables.GetJson<LevelJsonData>(1)->qiangType, "banana");
+  EXPECT_EQ(tables.GetJson<QiangJsonData>(101)->gouMai.type, "9");
 }
 
 }  // namespace

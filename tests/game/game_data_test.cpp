@@ -28,6 +28,7 @@ struct GameDataTest : FoundationTest {
                                                 gun("1003", "0", "2000000000") + "]");
     JsonManager::instance().AddJson<QiangJsonData>();
     RunFrames();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("id 9, field type")));
   }
 
   GameData& game = GameData::instance();

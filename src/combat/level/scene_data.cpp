@@ -52,6 +52,7 @@ void SceneData::Init(const LevelJsonData& record) {
   Clock::SetTimeScale(1);
   effectRoot = RequiredChild("effectRoot");
   Scene::DestroyChildren(Hud().gameInfo.headRoot);
+  CountMarkers();
 
   SpawnPlayer();
   CameraManager::instance().cameraController->SetEnabled(true);

@@ -25,13 +25,6 @@ enum class EnemyTarget {
 };
 ENUM_NAMES(EnemyTarget, "player", "civilians", "nobody")
 
-/// When a group counts as cleared: the values of LevelJsonData::diRenLianDong.
-namespace ClearingRule {
-inline constexpr char kAllDead[] = "0";
-inline constexpr char kOneLeft[] = "1";
-inline constexpr char kBossMovedOn[] = "3";  ///< All dead, and the boss has left this group's spot.
-}  // namespace ClearingRule
-
 /// Where and how large an explosion is to be.
 struct BaozhaLoadInfo {
   Vec3 pos;
@@ -43,6 +36,10 @@ struct BaozhaLoadInfo {
 class SceneData : public Component {
  public:
   COMPONENT_FIELDS(Component, enemyTargetType)
+
+  /// The most markers that a level may hold, friends included: a frame with a few hundred living
+  /// combatants still takes well under a millisecond, and thousands would not.
+  static constexpr int kMostCombatants = 200;
 
   // Building and clearing (scene_data.cpp).
 
@@ -149,6 +146,8 @@ class SceneData : public Component {
   /// Places a loaded explosion as its BaozhaLoadInfo says.
   void BaozhaLoadOk(const std::string& path, Ref<EngineObject> obj, const std::any& info);
 
+  /// Throws a ContentError if the level holds more than kMostCombatants.
+  void CountMarkers() const;
   void SpawnFriends(const char* rootName, const char* namePrefix, bool arePolice);
   void SpawnGroups();
   void SpawnEnemy(Ref<jiangShiModel> marker, Ref<JiangShiQuan> group);

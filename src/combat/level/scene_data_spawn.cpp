@@ -88,6 +88,9 @@ Ref<BaseData> SceneData::JiangShiModelCreateJiangShi(Ref<jiangShiModel> marker) 
     return nullptr;
   };
   if (const char* lack = FindLack(info)) return refuse(std::string{"needs "} + lack);
+  if (info.qiangType < EnemyGun::kPistol || info.qiangType > EnemyGun::kSniperRifle) {
+    return refuse(fmt::format("has the gun {}, which no combatant carries", info.qiangType));
+  }
   const Ref<SceneObject> model = PickTemplate(info);
   if (!model || !model->Get<BaseData>()) {
     return refuse(fmt::format("has the spawn code {}, for which there is no combatant",
@@ -101,6 +104,21 @@ Ref<BaseData> SceneData::JiangShiModelCreateJiangShi(Ref<jiangShiModel> marker) 
   const Ref<BaseData> combatant = object->Get<BaseData>();
   SetKindFlags(*combatant, info);
   return combatant;
+}
+
+void SceneData::CountMarkers() const {
+  int count = 0;
+  const auto countBelow = [&](const Ref<SceneObject> root) {
+    for (const Ref<SceneObject> child : root->Children()) count += !!child->Get<jiangShiModel>();
+  };
+  for (const char* friends : {"pingMinRoot", "jingChaRoot"}) {
+    if (const Ref<SceneObject> root = Object()->Find(friends)) countBelow(root);
+  }
+  for (const Ref<SceneObject> group : RequiredChild("jiangShiRoot")->Children()) countBelow(group);
+  if (count > kMostCombatants) {
+    throw ContentError(
+        fmt::format("it has {} combatants, and a level holds at most {}", count, kMostCombatants));
+  }
 }
 
 void SceneData::SpawnFriends(const char* rootName, const char* namePrefix, bool arePolice) {

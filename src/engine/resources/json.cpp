@@ -18,6 +18,9 @@ namespace {
 
 /// Those who read a file do so recursively, so its depth must be bounded.
 constexpr int kDeepestNesting = 128;
+/// A parsed file takes some twenty times its size, so one far larger than any made by hand is
+/// refused before it is parsed. The largest shipped is a few kilobytes.
+constexpr size_t kLargestFile = 1 << 20;  // bytes
 
 const Node& At(const void* node) { return *static_cast<const Node*>(node); }
 
@@ -53,6 +56,10 @@ glm::vec<kSize, float> ReadVector(const JsonValue& json) {
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view text, std::string file) {
+  if (text.size() > kLargestFile) {
+    throw ContentError(fmt::format("{}: too large, at {} bytes: a file holds at most {}", file,
+                                   text.size(), kLargestFile));
+  }
   if (IsNestedTooDeeply(text)) throw ContentError(file + ": nested too deeply");
   try {
     Node root = Node::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);

@@ -20,7 +20,7 @@ void JsonManager::OnLoadOK(const std::string& path, Ref<EngineObject> obj, const
   ++jsonLoadOkCount_;
   if (const Ref<TextAsset> file = obj.As<TextAsset>()) {
     try {
-      Store(name, JsonValue::Parse(file->text, file->FileName()), create);
+      Store(name, file->FileName(), JsonValue::Parse(file->text, file->FileName()), create);
     } catch (const ContentError& error) {
       Faults::ReportText(error.what());
     }
@@ -34,10 +34,11 @@ void JsonManager::OnLoadOK(const std::string& path, Ref<EngineObject> obj, const
   LoadCallback();
 }
 
-void JsonManager::Store(const std::string& name, const JsonValue& json, CreateRecord create) {
+void JsonManager::Store(const std::string& name, const std::string& file, const JsonValue& json,
+                        CreateRecord create) {
   Table table;
   for (const JsonValue& item : json.Items()) {
-    const TableRow row(name, item);
+    const TableRow row(file, item);
     std::unique_ptr<JsonBaseData> record = create();
     record->id = row.Text("id");
     record->Read(row);

@@ -69,7 +69,9 @@ class JsonManager : public Singleton<JsonManager> {
   void Request(const std::string& name, CreateRecord create);
   void OnLoadOK(const std::string& path, Ref<EngineObject> obj, const std::string& name,
                 CreateRecord create);
-  void Store(const std::string& name, const JsonValue& json, CreateRecord create);
+  /// `file` is the name that its faults give.
+  void Store(const std::string& name, const std::string& file, const JsonValue& json,
+             CreateRecord create);
   const JsonBaseData* FindRecord(const std::string& name, const std::string& id) const;
   const Table* FindFilledTable(const std::string& name, Log::Level levelIfMissing) const;
 

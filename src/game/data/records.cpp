@@ -1,14 +1,28 @@
 #include "game/data/records.h"
 
+#include "game/startup/game_config.h"
 #include "foundation/helpers/numbers.h"
 #include "foundation/helpers/text.h"
 
 namespace {
 
+// The values that a field may take.
+constexpr std::string_view kGunTypes[] = {GameConfig::qiangType_juJiQiang,
+                                          GameConfig::qiangType_jiQiang,
+                                          GameConfig::qiangType_shouQiang};
+constexpr std::string_view kClearingRules[] = {ClearingRule::kAllDead, ClearingRule::kOneLeft,
+                                               ClearingRule::kBossMovedOn};
+constexpr std::string_view kCurrencies[] = {GameConfig::huoBI_jinBi, GameConfig::huoBI_jinZhuan};
+constexpr std::string_view kCountedThings[] = {"1", "2", "3"};  // kills, headshots, the level
+constexpr std::string_view kPerkIds[] = {GameConfig::roguelikeId_1, GameConfig::roguelikeId_2,
+                                         GameConfig::roguelikeId_3, GameConfig::roguelikeId_4,
+                                         GameConfig::roguelikeId_5, GameConfig::roguelikeId_6,
+                                         GameConfig::roguelikeId_7, GameConfig::roguelikeId_8};
+
 Money ReadMoney(const TableRow& row, std::string_view field, std::string_view text) {
   const size_t separator = text.find('_');
   const std::string_view amount = separator == text.npos ? "" : text.substr(separator + 1);
-  return {std::string{text.substr(0, separator)}, row.Int(field, amount)};
+  return {row.Choice(field, text.substr(0, separator), kCurrencies), row.Int(field, amount)};
 }
 
 Money ReadMoney(const TableRow& row, std::string_view field) {
@@ -22,9 +36,13 @@ int StatAt(int level, int base, int step) { return Saturate(base + int64_t{step}
 void LevelJsonData::Read(const TableRow& row) {
   sceneDataPath = row.Text("sceneDataPath");
   sceneMapPath = row.Text("sceneMapPath");
-  qiangType = row.Text("qiangType");
-  diRenLianDong = row.Text("diRenLianDong");
+  qiangType = row.Choice("qiangType", kGunTypes);
+  diRenLianDong = row.Choice("diRenLianDong", kClearingRules);
   maxLayer = row.Text("maxLayer");
+  const std::optional<int> layers = ParseNumber<int>(maxLayer);
+  if (!maxLayer.empty() && (!layers || *layers < 1)) {
+    row.Report("maxLayer", fmt::format("expected a number of groups, found \"{}\"", maxLayer));
+  }
 }
 
 void LongLevelJsonData::Read(const TableRow& row) {
@@ -44,6 +62,7 @@ void ShopItemData::Read(const TableRow& row) {
 
 void QiangJsonData::Read(const TableRow& row) {
   ShopItemData::Read(row);
+  type = row.Choice("type", kGunTypes);
   shangHai = row.Int("shangHai");
   shanghaiJiaCheng = row.Int("shanghaiJiaCheng");
   ziDanCount = row.Int("ziDanCount");
@@ -75,13 +94,14 @@ void NameJsonData::Read(const TableRow& row) {
 void AchievementJsonData::Read(const TableRow& row) {
   des = row.Text("des");
   targetCount = row.Float("targetCount");
-  type = row.Text("type");
+  type = row.Choice("type", kCountedThings);
   for (const std::string& item : Split(row.Text("reward"), ',')) {
     reward.push_back(ReadMoney(row, "reward", item));
   }
 }
 
 void RoguelikeData::Read(const TableRow& row) {
+  row.Choice("id", kPerkIds);  // Its id selects its effect.
   name = row.Text("name");
   name_i18 = row.Text("name_i18");
   iconPath = row.Text("iconPath");

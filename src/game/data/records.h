@@ -12,6 +12,13 @@ struct Money {
   int count = 0;
 };
 
+/// When a group counts as cleared: the values of LevelJsonData::diRenLianDong.
+namespace ClearingRule {
+inline constexpr char kAllDead[] = "0";
+inline constexpr char kOneLeft[] = "1";
+inline constexpr char kBossMovedOn[] = "3";  ///< All dead, and the boss has left this group's spot.
+}  // namespace ClearingRule
+
 /// A level of the ladder. The ids run from "1" without gaps.
 struct LevelJsonData : JsonBaseData {
   void Read(const TableRow& row) override;

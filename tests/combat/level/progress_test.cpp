@@ -3,6 +3,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -97,13 +98,14 @@ TEST_F(Progress, BadMarkersAreNamedAndSkippedAndTheLevelCanBeWon) {
       Marker("zombie", {0, 0, 70}, R"("jiangShiModel": {"aiType": 1})") + "," +
       Marker("zombie", {0, 0, 9}, R"("name": "odd", "jiangShiModel": {"aiType": 77})") + "," +
       Marker("gunman", {0, 0, 9}, R"("jiangShiModel": {"shootPos": null})") + "," +
+      Marker("gunman", {0, 0, 9}, R"("name": "armed", "jiangShiModel": {"qiangType": 77})") + "," +
       Marker("burrower", {0, 0, 9}) + "," + Marker("boss", {0, 0, 9});
   Play({.groups = {markers, Zombies(1)}, .rule = "3"});
   const auto names = [](const char* what, const char* problem) {
     return AllOf(HasSubstr("Fixtures/level"), HasSubstr(what), HasSubstr(problem));
   };
   EXPECT_THAT(TakeFaults(), ElementsAre(names("/odd", "77"), names("/gunman", "shootPos"),
-                                        names("/burrower", "path point"),
+                                        names("/armed", "gun 77"), names("/burrower", "path point"),
                                         names("/boss", "path point"), names("rule", "boss")));
   ASSERT_EQ(CurrentLevel()->jiangShiMaxCount, 2);
   EXPECT_TRUE(Enemy(0)->isJiangShi());
@@ -111,6 +113,15 @@ TEST_F(Progress, BadMarkersAreNamedAndSkippedAndTheLevelCanBeWon) {
   ASSERT_TRUE(ArrivesAt(2));
   Kill(Enemy(1));
   EXPECT_TRUE(CurrentLevel()->isTongguan());
+}
+
+TEST_F(Progress, ALevelOfTooManyCombatantsIsRefused) {
+  EXPECT_THROW(Load({.groups = {Zombies(SceneData::kMostCombatants), Zombies(1)}}),
+               std::runtime_error);
+  EXPECT_THAT(
+      TakeFaults(),
+      Contains(HasSubstr(fmt::format("it has {} combatants, and a level holds at most {}",
+                                     SceneData::kMostCombatants + 1, SceneData::kMostCombatants))));
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ TEST_F(TemplateTest, AMistakeIsOneFaultWithItsFileAndPlace) {
       {"{\n\"name\": }", "parse error at line 2"},
       {"", "parse error"},
       {std::string(100000, '['), "nested too deeply"},
+      {R"({"name": ")" + std::string(1 << 20, 'a') + "\"}", "too large, at 1048588 bytes"},
       {"[]", "/: expected an object"},
       {R"({"children": [{}, {"Dor": {}}]})", "/children/1/Dor: unknown component"},
       {R"({"Door": {"second": 1}})", "/Door/second: unknown field"},

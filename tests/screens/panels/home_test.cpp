@@ -85,6 +85,8 @@ TEST_F(HomeTest, UpgradingAnUnknownTypeOfGunCostsNothing) {
   WriteLevels("2", {1});
   Save::SetInt("Jinbi", 500);
   OpenGame();
+  EXPECT_THAT(TakeFaults(),
+              testing::Contains(testing::HasSubstr("field qiangType: expected one of 0, 1, 3")));
   Press("ShengJiBtn");
   Tap("WeaponUpgradeButton");
   EXPECT_EQ(Coins(), 500);

@@ -20,7 +20,7 @@ constexpr float kBossScale = 1.2f;
 constexpr float kRagdollResetPeriod = 1;  // real seconds
 /// Combatants that arrive together take this many turns, so that no one frame resets them all.
 constexpr int kRagdollResetTurns = 16;
-constexpr float kShotInterval = 0.1f;  // real seconds
+constexpr float kShotInterval = 0.1f;  // seconds of game time
 constexpr float kGlideSeconds = 0.5f;
 
 }  // namespace
@@ -111,11 +111,11 @@ void BaseData::PlaySound(const std::string& path) const {
   AudioManager::instance().PlayOneAudio_3d(path, GameConfig::soundSize, Position());
 }
 
-void BaseData::IfAliveAfter(float seconds, std::function<void()> step) {
+void BaseData::IfAliveAfter(float seconds, std::function<void()> step, bool onGameTime) {
   const auto stepIfAlive = [this, step = std::move(step)] {
     if (!isDie) step();
   };
-  Tick::AddCallback({this, stepIfAlive}, seconds);
+  Tick::AddCallback({this, stepIfAlive}, seconds, 1, !onGameTime);
 }
 
 void BaseData::SetZiDanCount() {
@@ -132,9 +132,12 @@ void BaseData::FireAt(Vec3 point) {
 
 float BaseData::ScheduleBurst(const std::function<void()>& shot) {
   for (int i = 0; i < qiang->shootZiDan; ++i) {
-    IfAliveAfter(i * kShotInterval, [this, shot] {
-      if (qiang->ziDanCount > 0) shot();
-    });
+    IfAliveAfter(
+        i * kShotInterval,
+        [this, shot] {
+          if (qiang->ziDanCount > 0) shot();
+        },
+        /*onGameTime=*/true);
   }
   return qiang->shootZiDan * kShotInterval;
 }

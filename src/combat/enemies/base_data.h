@@ -64,14 +64,15 @@ class BaseData : public Figure {
 
   /// Plays one of the combat sounds where it stands.
   void PlaySound(const std::string& path) const;
-  /// Runs `step` after that many real seconds, if it is still alive then.
-  void IfAliveAfter(float seconds, std::function<void()> step);
+  /// Runs `step` after that many real seconds, or seconds of game time, if it is still alive then.
+  void IfAliveAfter(float seconds, std::function<void()> step, bool onGameTime = false);
 
   /// Refills its gun.
   void SetZiDanCount();
   /// Spends a round on a bullet from its gun's muzzle to `point`.
   void FireAt(Vec3 point);
   /// Calls `shot` for each shot of a burst, in its time. Returns the burst's length in seconds.
+  /// A burst keeps game time, so that the perk choice holds the rest of it.
   float ScheduleBurst(const std::function<void()>& shot);
 
   /// A marker with `isTweenMove` keeps the agent off.

@@ -125,6 +125,19 @@ TEST_F(Perks, NoBlowLandsDuringTheChoice) {
   EXPECT_FALSE(Scene::FindFirst<zidanData>()) << "shots are saved up for afterwards";
 }
 
+TEST_F(Perks, ABurstWaitsForTheChoiceToClose) {
+  PlayWith(Marker("machineGunner", {0, 0, 12}, ShootPos({0, 0, 0})));
+  const Ref<BaseData> gunner = Enemy();
+  ASSERT_TRUE(WaitUntil([] { return !!Scene::FindFirst<zidanData>(); }, 20));
+  CurrentLevel()->ShowRoguelikeUi();
+  const int rounds = gunner->qiang->ziDanCount;
+  Wait(5);
+  EXPECT_EQ(gunner->qiang->ziDanCount, rounds);
+  Clock::SetTimeScale(1);
+  Wait(0.5);
+  EXPECT_LT(gunner->qiang->ziDanCount, rounds) << "the rest of the burst";
+}
+
 TEST_F(Perks, APauseDoesNotPassForArrival) {
   PlayWith(Marker("gunman", {0, 0, 30}, ShootPos({20, 0, 0})));
   Wait(0.5);

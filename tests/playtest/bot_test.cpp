@@ -61,6 +61,24 @@ TEST_F(BotTest, ShootsFirstAtWhatIsAboutToReachACivilian) {
   EXPECT_FALSE(nearOneDiedFirst);
 }
 
+TEST_F(BotTest, ANoviceShootsLaterAndAtTheNearestEnemy) {
+  Play({.groups = {Marker("zombie", {0, 0, 7}) + "," + Marker("zombie", {7, 0, 30})},
+        .enemyTarget = "civilians",
+        .civilians = Marker("civilian", {8, 0, 25})});
+  Bot novice(*this, 1, Skill::Novice());
+  const double start = Clock::RealTime();
+  double firstShot = 0;
+  bool nearOneDiedFirst = false;
+  const Try result = novice.Play([&] {
+    nearOneDiedFirst |= Enemy(0)->isDie && !Enemy(1)->isDie;
+    if (firstShot == 0 && Player()->ziDanCurrent < Player()->ziDanMax)
+      firstShot = Clock::RealTime();
+  });
+  EXPECT_EQ(result.end, Try::End::kWon);
+  EXPECT_TRUE(nearOneDiedFirst);
+  EXPECT_GT(firstShot - start, 1.2);
+}
+
 TEST_F(BotTest, SetsOffABarrelBesideEnemiesThatItCannotSee) {
   Play({.groups = {Marker("gunman", {1.5f, 0, 14}) + "," + Marker("gunman", {1, 0, 15})},
         .props = fmt::format(R"({}, {{"extends": "Creatures/barrel", "position": [4.5, 0, 13]}})",

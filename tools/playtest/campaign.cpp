@@ -98,6 +98,7 @@ bool CampaignCommand(Arguments& arguments) {
   const bool roguelike = arguments.TakeFlag("--roguelike");
   const bool shopping = !arguments.TakeFlag("--no-shopping");
   const bool showGear = arguments.TakeFlag("--gear");
+  const Skill skill = arguments.TakeFlag("--novice") ? Skill::Novice() : Skill::Practised();
   const std::optional<std::string> shots = arguments.TakeValue("--shots");
   const bool film = arguments.TakeFlag("--film");
   const std::optional<std::string> traceFile = arguments.TakeValue("--trace");
@@ -112,7 +113,7 @@ bool CampaignCommand(Arguments& arguments) {
   if (shots) std::filesystem::create_directories(*shots);
   Driver driver;
   driver.OpenGame();
-  Bot bot(driver, stage.Seed());
+  Bot bot(driver, stage.Seed(), skill);
   std::optional<StateTrace> trace;
   if (traceFile) trace.emplace(*traceFile);
 

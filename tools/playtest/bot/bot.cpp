@@ -40,7 +40,8 @@ bool IsShown(Ref<Component> panel) { return panel->Object()->IsActiveInHierarchy
 
 bool IsInLevel() { return CurrentLevel() && Hud().gameInfo.rootGo->IsActiveInHierarchy(); }
 
-Bot::Bot(Driver& driver, uint64_t seed) : driver_(driver), random_(seed ^ kOwnStream) {}
+Bot::Bot(Driver& driver, uint64_t seed, Skill skill)
+    : driver_(driver), random_(seed ^ kOwnStream), skill_(skill) {}
 
 void Bot::StartLevel(bool roguelike) {
   if (roguelike) {
@@ -58,7 +59,7 @@ Try Bot::Play(const std::function<void()>& watch) {
   if (driver_.IsFingerDown()) driver_.FingerUp();
 
   Try result{.health = HealthPercent(*level->player)};
-  Gunner gunner(driver_, level, random_);
+  Gunner gunner(driver_, level, random_, skill_);
   CoverWatch coverWatch(level);
   const double gameStart = Clock::GameTime(), realStart = Clock::RealTime();
   // The second limit is for a game whose time stands still.

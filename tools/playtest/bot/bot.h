@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/bot/skill.h"
 #include "playtest/driver.h"
 #include "engine/core/random.h"
 
@@ -29,7 +30,7 @@ class Bot {
  public:
   static constexpr double kStuckSeconds = 300;  // of game time
 
-  Bot(Driver& driver, uint64_t seed);
+  Bot(Driver& driver, uint64_t seed, Skill skill = Skill::Practised());
 
   /// From the home screen: presses Play on the ladder or in the roguelike mode, and waits for the
   /// level. Throws if none comes.
@@ -48,6 +49,7 @@ class Bot {
 
   Driver& driver_;
   RandomGenerator random_;
+  Skill skill_;
 };
 
 /// Whether the HUD is up.

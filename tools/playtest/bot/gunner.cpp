@@ -3,6 +3,7 @@
 #include "screens/hud/main_ui.h"
 #include "combat/context.h"
 #include "combat/player/zidan_data.h"
+#include "game/view/camera_manager.h"
 #include "game/view/input_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/portable_math.h"
@@ -11,12 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // The hand.
-constexpr float kFastestDrag = 1.2f;              // screen widths a second
-constexpr float kSteeringTime = 0.09f;            // seconds to close most of a gap
 constexpr float kTremor = 0.009f;                 // screen widths, one standard deviation
 constexpr float kTremorMemory = 0.45f;            // seconds
 constexpr float kShortestLift = 0.12f;            // seconds
@@ -27,6 +27,7 @@ constexpr float kSniperCadence = 0.9f;            // seconds from shot to shot
 constexpr float kSettlingTime = 0.15f;            // seconds from stepping out to the first shot
 constexpr float kHoldWithoutTarget = 0.35f;       // seconds of automatic fire
 constexpr float kSingleHoldWithoutTarget = 1.5f;  // seconds; letting go costs a round
+constexpr float kMissAside = 0.9f;                // metres beside the spot: clear of the body
 
 // What a player learns of the controls.
 constexpr float kDegreesPerWidth =
@@ -42,8 +43,13 @@ constexpr Vec2 kFreeSpot{0.5f, 0.42f};  ///< Where no widget is, in fractions of
 
 }  // namespace
 
-Gunner::Gunner(Driver& driver, Ref<SceneData> level, RandomGenerator& random)
-    : driver_(driver), player_(level->player), random_(random), spotter_(level, random) {}
+Gunner::Gunner(Driver& driver, Ref<SceneData> level, RandomGenerator& random, Skill skill)
+    : driver_(driver),
+      player_(level->player),
+      random_(random),
+      skill_(skill),
+      spotter_(level, random, skill),
+      rounds_(level->player->ziDanCurrent) {}
 
 void Gunner::Act() {
   if (!InputManager::instance().GetHandleInput() || player_->isMoveState) {
@@ -52,6 +58,7 @@ void Gunner::Act() {
   const Sight sight(player_);
   spotter_.Update(sight);
   Tremble();
+  if (std::exchange(rounds_, player_->ziDanCurrent) > player_->ziDanCurrent) ChooseMiss();
   const std::optional<Aim> aim = Plan(sight);
   if (aim && aim->worthAShot) lastWorthAShot_ = Clock::RealTime();
 
@@ -73,9 +80,10 @@ std::optional<Gunner::Aim> Gunner::Plan(const Sight& sight) {
     const auto headingTo = [&](Vec3 point) {
       return sight.Limited(sight.HeadingTo(point) + shake);
     };
-    const Vec3 point = spot->Position() + lead;
+    const Vec3 aside = CameraManager::instance().MainCameraTran->Right() * kMissAside * miss_;
+    const Vec3 point = spot->Position() + lead + (range > Skill::kFarRange ? aside : Vec3{0});
     const float size = glm::degrees(Portable::Atan(spot->Radius() / range));
-    return Aim{headingTo(point + spotter_.Velocity() * (kViewLag + kSteeringTime)),
+    return Aim{headingTo(point + spotter_.Velocity() * (kViewLag + skill_.steeringTime)),
                errorFrom(headingTo(point)),
                std::max(size * 0.8f, kTremor * Screen::Size().x / PixelsPerDegree(true)), true};
   }
@@ -93,6 +101,12 @@ void Gunner::Tremble() {
   const float kept = std::exp(-Clock::RealDelta() / kTremorMemory);
   const float spread = std::sqrt(3 * (1 - kept * kept));
   tremor_ = tremor_ * kept + Vec2{random_.Float(-spread, spread), random_.Float(-spread, spread)};
+}
+
+void Gunner::ChooseMiss() {
+  if (skill_.farMissShare <= 0) return;
+  const bool wide = random_.Float(0, 1) < skill_.farMissShare;
+  miss_ = wide ? (random_.Float(0, 1) < 0.5f ? -1.f : 1.f) : 0.f;
 }
 
 void Gunner::WithThumbUp(const std::optional<Aim>& aim) {
@@ -164,8 +178,8 @@ void Gunner::Steer(Vec2 heading) {
   const InputManager& input = InputManager::instance();
   const Vec2 turn = Sight::Turn(input.cameraDragStartEulerAngles + input.DragEulerAngles, heading);
   Vec2 drag = Vec2{turn.y, -turn.x} * PixelsPerDegree(Hud().isShoot) *
-              (1 - std::exp(-Clock::RealDelta() / kSteeringTime));
-  const float longest = kFastestDrag * Screen::Size().x * Clock::RealDelta();
+              (1 - std::exp(-Clock::RealDelta() / skill_.steeringTime));
+  const float longest = skill_.fastestDrag * Screen::Size().x * Clock::RealDelta();
   if (glm::length(drag) > longest) drag *= longest / glm::length(drag);
 
   const Vec2 position = driver_.FingerPosition() + drag;

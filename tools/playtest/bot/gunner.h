@@ -6,7 +6,8 @@
 /// The bot's thumb in a level: it aims from cover, steps out, fires and reloads.
 class Gunner {
  public:
-  Gunner(Driver& driver, Ref<SceneData> level, RandomGenerator& random);
+  Gunner(Driver& driver, Ref<SceneData> level, RandomGenerator& random,
+         Skill skill = Skill::Practised());
 
   /// Looks, acts, and runs at least one frame.
   void Act();
@@ -22,6 +23,8 @@ class Gunner {
 
   std::optional<Aim> Plan(const Sight& sight);
   void Tremble();
+  /// After each shot: whether the next one at a far target goes wide, and to which side.
+  void ChooseMiss();
 
   void WithThumbUp(const std::optional<Aim>& aim);
   void WhileLooking(const std::optional<Aim>& aim);
@@ -39,10 +42,13 @@ class Gunner {
   Driver& driver_;
   Ref<playerData> player_;
   RandomGenerator& random_;
+  Skill skill_;
   Spotter spotter_;
 
   Vec2 tremor_{0};  ///< The hand's present error, in standard deviations.
   bool pressedForFire_ = false;
+  float miss_ = 0;  ///< -1 wide to the left, 1 to the right, 0 on target.
+  int rounds_ = 0;  ///< In the magazine at the last look.
   // Real times.
   double nextPress_ = 0;
   double nextShot_ = 0;

@@ -10,16 +10,14 @@
 
 namespace {
 
-constexpr double kSurveyInterval = 0.1;     // seconds
-constexpr float kQuickestReaction = 0.24f;  // seconds
-constexpr float kSlowestReaction = 0.36f;   // seconds
-constexpr double kPatience = 6;             // seconds on one target without hurting it
-constexpr double kLull = 3;                 // seconds with nothing to shoot at
-constexpr float kHeadshotAmbition = 0.5f;   // the share of targets whose head it goes for
-constexpr float kFastestMotion = 20;        // metres a second; more is a leap to another place
-constexpr float kVelocityMemory = 0.1f;     // seconds
-constexpr float kSureBlastRadius = 4.5f;    // metres
-constexpr float kChestHeight = 1.2f;        // metres
+constexpr double kSurveyInterval = 0.1;    // seconds
+constexpr double kPatience = 6;            // seconds on one target without hurting it
+constexpr double kLull = 3;                // seconds with nothing to shoot at
+constexpr float kHeadshotAmbition = 0.5f;  // the share of targets whose head it goes for
+constexpr float kFastestMotion = 20;       // metres a second; more is a leap to another place
+constexpr float kVelocityMemory = 0.1f;    // seconds
+constexpr float kSureBlastRadius = 4.5f;   // metres
+constexpr float kChestHeight = 1.2f;       // metres
 
 // What makes a target more or less urgent, in metres of approach.
 constexpr float kShooter = 12;
@@ -33,9 +31,10 @@ constexpr float kPerDegreeOfTurn = 0.3f;
 
 }  // namespace
 
-Spotter::Spotter(Ref<SceneData> level, RandomGenerator& random)
+Spotter::Spotter(Ref<SceneData> level, RandomGenerator& random, Skill skill)
     : level_(level),
       random_(random),
+      skill_(skill),
       barrels_(Scene::FindAll<ZhaYaoTongData>(Search::kIncludeInactive)),
       lastSeen_(Clock::RealTime()) {}
 
@@ -62,7 +61,9 @@ void Spotter::Survey(const Sight& sight) {
   nextSurvey_ = Clock::RealTime() + kSurveyInterval;
   std::vector<std::pair<float, Ref<SceneObject>>> candidates;
   const auto consider = [&](Ref<SceneObject> object, float urgency) {
-    urgency += kPerDegreeOfTurn * sight.AngleTo(object->Position() + kUp * kChestHeight);
+    if (!skill_.nearestFirst) {
+      urgency += kPerDegreeOfTurn * sight.AngleTo(object->Position() + kUp * kChestHeight);
+    }
     if (object == target_) urgency += kPresentTarget;
     if (object == shunned_) urgency += kShunned;
     candidates.emplace_back(urgency, object);
@@ -93,7 +94,7 @@ void Spotter::Survey(const Sight& sight) {
 void Spotter::Take(Ref<SceneObject> target) {
   target_ = target;
   wantsHead_ = random_.Float(0, 1) < kHeadshotAmbition;
-  noticedAt_ = Clock::RealTime() + random_.Float(kQuickestReaction, kSlowestReaction);
+  noticedAt_ = Clock::RealTime() + random_.Float(skill_.quickestReaction, skill_.slowestReaction);
   lastHurt_ = Clock::RealTime();
   lastPosition_ = target->Position();
   velocity_ = Vec3{0};
@@ -107,6 +108,8 @@ void Spotter::GiveUpIfUnhurt() {
 }
 
 float Spotter::Urgency(const BaseData& enemy) const {
+  if (skill_.nearestFirst)
+    return glm::distance(enemy.Position(), level_->player->Object()->Position());
   const Ref<SceneObject> victim = enemy.targetPos ? enemy.targetPos : level_->player->Object();
   float urgency = glm::distance(enemy.Position(), victim->Position());
   switch (enemy.modelInfo.aiType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/bot/sight.h"
+#include "playtest/bot/skill.h"
 #include "engine/core/random.h"
 
 class ZhaYaoTongData;
@@ -8,7 +9,7 @@ class ZhaYaoTongData;
 /// The bot's eyes: which enemy or barrel to shoot next, and how that moves.
 class Spotter {
  public:
-  Spotter(Ref<SceneData> level, RandomGenerator& random);
+  Spotter(Ref<SceneData> level, RandomGenerator& random, Skill skill);
 
   /// Once a frame.
   void Update(const Sight& sight);
@@ -34,6 +35,7 @@ class Spotter {
 
   Ref<SceneData> level_;
   RandomGenerator& random_;
+  Skill skill_;
   std::vector<Ref<ZhaYaoTongData>> barrels_;
 
   Ref<SceneObject> target_;

@@ -68,8 +68,12 @@ void ScreensTest::KillFirst(int count) {
   for (int i = 0; i < count; ++i) Kill(CurrentLevel()->jiangShiList.at(0));
 }
 
-void ScreensTest::WinLevel() {
+void ScreensTest::WinLevelWithoutWaiting() {
   KillFirst(static_cast<int>(CurrentLevel()->jiangShiList.size()));
+}
+
+void ScreensTest::WinLevel() {
+  WinLevelWithoutWaiting();
   if (!WaitUntil([] { return IsVisible("VICTORY"); }, 5)) throw std::runtime_error("no victory");
   Wait(0.5);
 }

@@ -29,6 +29,8 @@ class ScreensTest : public LevelTest {
   void KillFirst(int count);
   /// Kills all that are left, and waits for the result screen to settle.
   void WinLevel();
+  /// Kills all that are left, all in one frame.
+  void WinLevelWithoutWaiting();
 
   /// Taps, and lets what opens come to rest.
   void Press(std::string_view name, int number = 1);

@@ -66,10 +66,10 @@ void BaseData::Die() {
 void BaseData::LeaveLevel() {
   const Ref<SceneData> level = CurrentLevel();
   level->ZhenDong();
+  if (isBaoTouSiWang) ++level->baoTouCount;  // Before the outcome, which saves the result.
   const bool winsLevel = level->CheckTongguan();
   if (level->IsRoguelike()) Hud().SetEnergy();
   if (winsLevel) level->CameraMoveTongGuan(Object());
-  if (isBaoTouSiWang) ++level->baoTouCount;
   if (const float share = level->roguelikeId_6_value; share > 0) {
     level->player->AddHp(Trunc(share * level->player->maxHp), 0);
   }

@@ -3,6 +3,7 @@
 #include "combat/level/scene_data.h"
 
 #include "screens/hud/main_ui.h"
+#include "screens/panels/jie_suan_panel.h"
 #include "combat/context.h"
 #include "combat/player/player_states.h"
 #include "game/data/game_data.h"
@@ -74,12 +75,14 @@ void SceneData::Win() {
   } else {
     SaveNext(EDATA::Level);
   }
+  Hud().jiesuanInfo->SaveResult(true);  // In the same frame, so that the two are saved together.
   BroadcastAfter(kWinDelay, EGameEvent::Scene_Clearance);
 }
 
 void SceneData::Lose() {
   outcome_ = Outcome::kLost;
   JiangShiStop();
+  Hud().jiesuanInfo->SaveResult(false);
   BroadcastAfter(kLossDelay, EGameEvent::Scene_RoundEnd);
 }
 

@@ -42,7 +42,7 @@ void JieSuanPanel::SetUp() {
   xianShiCount = static_cast<int>(ScrollView->Get<UiRect>()->Size().y / PaiHangModelRoot::kHeight);
   xianShiJuZhong = (xianShiCount - 1) / 2;
 
-  // The game was closed on the result screen, whose totals are already counted.
+  // The game was closed after a level had ended, whose totals are already counted.
   if (const int unpaid = Save::GetInt(EDATA::JieSuanJinbi, 0); unpaid != 0) {
     if (unpaid > 0) {
       GameData::instance().SetHuoBi(GameConfig::huoBI_jinBi, SaturatingAdd(Coins(), unpaid));
@@ -58,35 +58,38 @@ void JieSuanPanel::ShowJieSuan(bool isShengLi) {
   ReportNoNetwork();
 }
 
-void JieSuanPanel::ShowJieSuanUi(bool isShengLi) {
+void JieSuanPanel::SaveResult(bool isShengLi) {
   const Ref<SceneData> level = CurrentLevel();
+  // A win pays for every enemy there has been, a loss only for those killed.
+  killCount = isShengLi ? level->jiangShiMaxCount : level->KillCount();
+  headshotCount = level->baoTouCount;
+  AddToTotal(EDATA::killEnemiesCount, killCount);
+  AddToTotal(EDATA::headshotsEnemiesCount, headshotCount);
+
+  addJinBi = LevelCoins(killCount, headshotCount, level->levelData.IsRoguelike());
+  AddToTotal(EDATA::JieSuanJinbi, addJinBi);  // With whatever a level left unseen still owes.
+  isPaid_ = false;
+
+  rankPoints = std::min(killCount / kKillsPerPoint, kMostPoints);
+  SetPaiHangInfo(rankPoints);
+}
+
+void JieSuanPanel::ShowJieSuanUi(bool isShengLi) {
   rootGo->SetActive(true);
   VICTORY->SetActive(isShengLi);
   FAIL->SetActive(!isShengLi);
-
-  // A win pays for every enemy there has been, a loss only for those killed.
-  const int kills = isShengLi ? level->jiangShiMaxCount : level->KillCount();
-  const int headshots = level->baoTouCount;
-  SetNumber(KillCountText, kills);
-  SetNumber(HeadshotText, headshots);
-  AddToTotal(EDATA::killEnemiesCount, kills);
-  AddToTotal(EDATA::headshotsEnemiesCount, headshots);
-
-  addJinBi = LevelCoins(kills, headshots, level->levelData.IsRoguelike());
-  Save::SetInt(EDATA::JieSuanJinbi, addJinBi);  // With the totals, in case nothing collects it.
+  SetNumber(KillCountText, killCount);
+  SetNumber(HeadshotText, headshotCount);
   jinbiAddText->text = fmt::format("+{}", addJinBi);
-  isPaid_ = false;
-
-  const int points = std::min(kills / kKillsPerPoint, kMostPoints);
-  paiMingAddText->text = fmt::format("+{}", points);
-  SetPaiHangInfo(points);
+  paiMingAddText->text = fmt::format("+{}", rankPoints);
+  ShowRanking();
 }
 
 void JieSuanPanel::OnJiesuanClickBtn(Ref<SceneObject> go) {
   if (isPaid_ || (go != nextBtnGo && go != homeBtn)) return;
   if (go == nextBtnGo && !ceshi::ceshicccc->isHaveWangLuo()) return ReportNoNetwork();
   isPaid_ = true;
-  mainUi->AddJinBi(addJinBi);
+  mainUi->AddJinBi(std::max(Save::GetInt(EDATA::JieSuanJinbi, 0), 0));
   Save::SetInt(EDATA::JieSuanJinbi, 0);
   Tick::AddCallback({mainUi, &MainUi::LeaveLevel}, kLeaveDelay);
 }

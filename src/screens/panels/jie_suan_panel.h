@@ -17,16 +17,22 @@ class JieSuanPanel : public Panel {
 
   // The result and its pay (jie_suan_panel.cpp).
 
-  /// Shows the result after the advertisement. `isShengLi` is true for a win.
+  /// Adds the current level to the saved totals and the rank, and keeps its coins until a button
+  /// collects them. It runs in the frame that settles the level, which saves the next level too,
+  /// so that a game closed before the screen opens has lost nothing. `isShengLi` is true for a win.
+  void SaveResult(bool isShengLi);
+  /// Shows the saved result after the advertisement.
   void ShowJieSuan(bool isShengLi);
-  /// Fills the screen, and adds the level to the saved totals and the rank.
+  /// Fills the screen with the saved result.
   void ShowJieSuanUi(bool isShengLi);
   void OnJiesuanClickBtn(Ref<SceneObject> go);
 
   // The ranking (jie_suan_panel_ranking.cpp).
 
-  /// Makes the ranking and lets the player climb it with `rankCount` more points.
+  /// Makes the ranking, lets the player climb it with `rankCount` more points and saves the rank.
   void SetPaiHangInfo(int rankCount);
+  /// Shows that climb.
+  void ShowRanking();
   /// The rows, from the top, around a player of this rank and these points.
   std::vector<PaiHangInfo> SaveRankAllInit(int paiMing, int RankJiFen) const;
 
@@ -40,7 +46,11 @@ class JieSuanPanel : public Panel {
 
   int xianShiCount = 0;    ///< How many rows the window shows.
   int xianShiJuZhong = 0;  ///< How many of them lie below the player's.
-  int addJinBi = 0;        ///< The coins that either button credits.
+  int addJinBi = 0;        ///< The coins that the level pays.
+  int killCount = 0;       ///< The kills that it counts.
+  int headshotCount = 0;
+  int rankPoints = 0;                            ///< The ranking points that it earns.
+  std::vector<PaiHangInfo> jieSuanRankInfoList;  ///< The ranking's rows, from the top.
 
  private:
   void SetUp() override;

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_group.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,13 +56,19 @@ void JieSuanPanel::SetPaiHangInfo(int rankCount) {
     rows[i].moveCount = -1;
     ++player.moveCount;
   }
+  Save::SetInt(EDATA::RankPaiMing, rank - player.moveCount);
+  Save::SetInt(EDATA::RankJiFen, newPoints);
+  jieSuanRankInfoList = std::move(rows);
+}
 
-  ScrollRanking(playerRow, player.moveCount);
+void JieSuanPanel::ShowRanking() {
+  const std::vector<PaiHangInfo>& rows = jieSuanRankInfoList;
+  if (std::ssize(rows) != paiHangContent->ChildCount()) return;  // No level has ended yet.
+  const auto player = std::ranges::find(rows, 0, &PaiHangInfo::nameId);
+  ScrollRanking(static_cast<int>(player - rows.begin()), player->moveCount);
   for (int i = 0; i < paiHangContent->ChildCount(); ++i) {
     paiHangContent->Child(i)->Get<PaiHangModelRoot>()->Init(rows[i]);
   }
-  Save::SetInt(EDATA::RankPaiMing, rank - player.moveCount);
-  Save::SetInt(EDATA::RankJiFen, newPoints);
 }
 
 void JieSuanPanel::ScrollRanking(int playerRow, int climb) {

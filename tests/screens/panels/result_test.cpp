@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -74,6 +76,46 @@ TEST_F(ResultTest, WhatTheResultShowedIsPaidAtTheNextStartIfTheGameWasClosedTher
   EXPECT_EQ(Coins(), 60);
   Wait(1);
   EXPECT_EQ(TextOf("jinbiText"), "60");
+}
+
+// The game is killed at a frame between the win and its result screen, once near each end of
+// that wait and once in its middle. Each next start finds the level won and pays for it once. The
+// last kill is a headshot, which counts although the win comes with it.
+TEST_F(ResultTest, AWonLevelIsPaidOnceIfTheGameIsKilledBeforeItsResultShows) {
+  constexpr int kFramesAfterWin[] = {1, 120, 235};  // The result screen opens after 240.
+  WriteLevels(kRifle, {30});
+  for (const int frames : kFramesAfterWin) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+      Save::Open(SaveFile());
+      OpenGame();
+      StartLevel();
+      CurrentLevel()->jiangShiList.back()->isBaoTouSiWang = true;
+      WinLevelWithoutWaiting();
+      RunFrames(frames);
+      if (IsVisible("jiesuanInfo")) _exit(1);
+      close(std::exchange(ready[1], -1));
+      pause();
+    }
+    close(ready[1]);
+    char none;
+    ASSERT_EQ(read(ready[0], &none, 1), 0);  // Returns once the child has reached its frame.
+    close(ready[0]);
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the result screen opened too soon, or the game failed";
+  }
+  Save::Open(SaveFile());
+  OpenGame();
+  const int wins = std::ssize(kFramesAfterWin);
+  EXPECT_EQ(Save::GetInt("Level", 0), 1 + wins);
+  EXPECT_EQ(Save::GetInt("killEnemiesCount", 0), 30 * wins);
+  EXPECT_EQ(Save::GetInt("headshotsEnemiesCount", 0), wins);
+  EXPECT_EQ(Coins(), 63 * wins);
+  EXPECT_EQ(Save::GetInt("JieSuanJinbi", -1), 0);
 }
 
 // A loss counts, pays, ranks and adds to the lifetime total only the hostiles killed; a roguelike

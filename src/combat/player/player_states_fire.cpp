@@ -4,23 +4,18 @@
 
 #include "screens/hud/main_ui.h"
 #include "combat/context.h"
+#include "combat/player/aim_ray.h"
 #include "combat/player/player_data.h"
 #include "combat/player/zidan_info.h"
-#include "game/data/layers.h"
 #include "game/level/scene_controller.h"
 #include "game/services/audio_manager.h"
 #include "game/startup/game_config.h"
 #include "game/view/camera_manager.h"
 #include "foundation/scheduling/tick.h"
-#include "engine/physics/physics.h"
-#include "engine/platform/screen.h"
 
 namespace {
 
-constexpr float kAimRange = 10000;  // metres
 constexpr float kBlindRange = 100;  // metres, where the crosshair is on nothing
-constexpr LayerMask kAimMask =
-    MaskOf(SpriteLayerEnum::Default, SpriteLayerEnum::JiangShi, SpriteLayerEnum::Ragdoll);
 constexpr float kCrosshairKickSeconds = 0.1f;
 constexpr float kShotVolume = 1;
 
@@ -30,11 +25,6 @@ const char* ShotSound(const std::string& qiangType) {
   if (qiangType == GameConfig::qiangType_jiQiang) return GameConfig::sheji_ak;
   if (qiangType == GameConfig::qiangType_shouQiang) return GameConfig::sheji_shouQiang;
   return nullptr;
-}
-
-std::optional<RayHit> UnderCrosshair() {
-  const Vec2 centre{Screen::Width() / 2, Screen::Height() / 2};
-  return Physics::Raycast(CameraManager::instance().ScreenPointToRay(centre), kAimRange, kAimMask);
 }
 
 }  // namespace

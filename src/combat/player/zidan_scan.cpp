@@ -4,6 +4,7 @@
 // frame a body, and cost a scan each time.
 
 #include "combat/enemies/base_data.h"
+#include "combat/player/aim_ray.h"
 #include "combat/player/zidan_data.h"
 #include "game/data/layers.h"
 
@@ -45,7 +46,8 @@ std::optional<RayHit> ScanForHit(const Ray& ray, float length, Side shooter) {
     const auto layer = static_cast<Layer>(object->layer);
 
     if (layer == Layer::Default) {
-      const bool isPassable = shooter == Side::kPlayer && object->Get<Zidan_huLue_player>();
+      const bool isPassable =
+          shooter == Side::kPlayer && (object->Get<Zidan_huLue_player>() || IsThinnedAway(*object));
       return chosen || isPassable ? chosen : hit;
     }
     if (layer == Layer::player && shooter == Side::kHostile) return chosen ? chosen : hit;

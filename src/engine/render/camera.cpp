@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/drawing/close_range.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace {
 
@@ -47,4 +49,17 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
   return WorldToViewportPoint(point) * Vec3{Screen::Size(), 1};
+}
+
+bool Camera::LeavesOutUpClose(const SceneObject& object) const {
+  const CloseRange close(View());
+  bool hasAny = false;
+  for (const Ref<MeshRenderer> renderer : object.GetAllInTree<MeshRenderer>()) {
+    const Mesh* mesh = renderer->GetMesh();
+    if (!renderer->IsRunning() || !mesh) continue;
+    const Mat4& matrix = renderer->Object()->WorldMatrix();
+    if (close.ShareOf(mesh->Reach({&matrix, 1})) > 0) return false;
+    hasAny = true;
+  }
+  return hasAny;
 }

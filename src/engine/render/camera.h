@@ -33,4 +33,8 @@ class Camera : public Listed<Camera> {
 
   /// Its view of the screen.
   Viewpoint View() const;
+
+  /// Whether it draws none of the rigid meshes of `object` and of what is below it, for coming too
+  /// close to each: what the player cannot see there. False for an object that has none.
+  bool LeavesOutUpClose(const SceneObject& object) const;
 };

@@ -89,7 +89,6 @@ void InputManager::OnDragStart(const Gesture&) {
   isDrag = true;
   if (Player()->isShootState) {
     Ui().OnGameDragStartBtn();
-    Ui().SetYuanZhunxingListColor(false);
   } else {
     Ui().gameInfo.tuozhuaiGo->sprite = ceshi::ceshicccc->tuozhuaiSp2;
     OnDragStart();
@@ -103,12 +102,9 @@ void InputManager::OnDrag(const Gesture& gesture) {
   if (SamePoint(gesture.position, lastPosition_)) return;
   lastPosition_ = gesture.position;
 
-  if (Player()->isShootState) {
-    OnDragFun(gesture.delta * (Player()->isMiaoZhunJing ? kScopeFactor : 1));
-    Ui().SetYuanZhunxingListColor(false);
-  } else {
-    OnDragFun(gesture.delta * kInCoverFactor);
-  }
+  float factor = kInCoverFactor;
+  if (Player()->isShootState) factor = Player()->isMiaoZhunJing ? kScopeFactor : 1;
+  OnDragFun(gesture.delta * factor);
   if (glm::length(DragEulerAngles) > kHintDegrees) RetireAimingHint();
   Announce(kMove);
 }

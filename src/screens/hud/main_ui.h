@@ -140,7 +140,8 @@ class MainUi : public Component {
   /// Ends a held press without the shot of a release: a burst stops, and the character returns to
   /// cover.
   void StopFire();
-  /// Turns the far crosshair green on a hostile; with `isEnd` white.
+  /// Turns the far crosshair green while a shot would be aimed at a living hostile; with `isEnd`
+  /// white. The HUD looks in every frame while the fire button is held.
   void SetYuanZhunxingListColor(bool isEnd);
   /// Shows or hides the fire and reload buttons.
   void SetTuozhuaiGoShow(bool isShow);

@@ -5,21 +5,17 @@
 #include "screens/game_state.h"
 #include "screens/widgets.h"
 #include "combat/level/scene_data.h"
+#include "combat/player/aim_ray.h"
 #include "combat/player/player_states.h"
 #include "combat/player/ragdoll_tag.h"
 #include "game/data/game_data.h"
-#include "game/data/layers.h"
-#include "game/view/camera_manager.h"
 #include "game/view/input_manager.h"
 #include "foundation/ui/ui_event_listener.h"
-#include "engine/physics/physics.h"
-#include "engine/platform/screen.h"
 #include "engine/save/save.h"
 
 namespace {
 
 constexpr float kButtonFadeTime = 0.15f;  // seconds
-constexpr float kSightRange = 10000;      // metres
 /// A drag of the fire button beyond this shows that its hint has been understood.
 constexpr float kHintDrag = 1;  // pixels
 
@@ -41,13 +37,12 @@ void Step(Ref<playerData> player, bool outOfCover) {
   player->playerFSM->ChangeState<PlayerMoveAnimationState>(outOfCover);
 }
 
+/// Whether a shot now would be aimed at a living hostile.
 bool IsAimOnHostile() {
-  const Ray ray =
-      CameraManager::instance().ScreenPointToRay({Screen::Width() / 2, Screen::Height() / 2});
-  const auto hit = Physics::Raycast(ray, kSightRange,
-                                    MaskOf(SpriteLayerEnum::Default, SpriteLayerEnum::Ragdoll));
-  const Ref<RagdollTag> tag = hit ? hit->collider->Object()->Get<RagdollTag>() : nullptr;
-  return tag && tag->baseData && tag->baseData->type == Side::kHostile;
+  const std::optional<RayHit> hit = UnderCrosshair();
+  const Ref<BaseData> owner =
+      hit ? OwnerOf(hit->collider->Object(), &RagdollTag::baseData) : nullptr;
+  return owner && owner->type == Side::kHostile && !owner->isDie;
 }
 
 }  // namespace
@@ -78,7 +73,6 @@ void MainUi::OnGameDragStartBtn() {
     Step(player, true);
   }
   OnGameDragEndBtn_delay.Kill();
-  SetYuanZhunxingListColor(false);
 }
 
 void MainUi::OnGameDragBtn(const PointerEvent& eventData) {
@@ -86,10 +80,8 @@ void MainUi::OnGameDragBtn(const PointerEvent& eventData) {
   if (!IsInputAllowed() || !player) return;
   const float factor = player->isMiaoZhunJing ? InputManager::kScopeFactor : 1;
   InputManager::instance().OnDragFun(eventData.delta * factor);
-  if (!isShoot) return;
-
-  SetYuanZhunxingListColor(false);
-  if (IsFirstLevel() && glm::distance(eventData.position, eventData.pressPosition) > kHintDrag &&
+  if (isShoot && IsFirstLevel() &&
+      glm::distance(eventData.position, eventData.pressPosition) > kHintDrag &&
       !Save::GetBool(EDATA::yindao2, false)) {
     Save::SetBool(EDATA::yindao2, true);
     gameInfo.yindao2->SetActive(false);

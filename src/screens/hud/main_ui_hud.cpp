@@ -103,6 +103,8 @@ void MainUi::OnUpdate() {
   if (const Ref<playerData> player = CurrentPlayer()) {
     gameInfo.leidaZiji->SetLocalEulerAngles({0, 0, -player->Object()->EulerAngles().y});
   }
+  // From the view that a shot of this frame would take.
+  if (isShoot) SetYuanZhunxingListColor(false);
 }
 
 void MainUi::SetPlayerRed(int hp, int maxHp, HitKind showXueUi) {

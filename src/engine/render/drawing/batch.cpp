@@ -8,10 +8,6 @@
 namespace {
 
 constexpr size_t kFacesInAPatch = 48;
-/// Shares of pixels in which what comes close is drawn go in steps of one in this many.
-constexpr int kThinningSteps = 4;
-/// Metres across. Larger things, such as houses, are not thinned out: the camera keeps out of them.
-constexpr float kLargestThinned = 14;
 
 /// A paint as it is mixed between vertices.
 struct Mixed {
@@ -162,12 +158,7 @@ void Batch::Draw(Pass pass, const Sight& sight, const CloseRange* close) {
 void Batch::ThinOut(Pass pass, const CloseRange& close) {
   shares_.assign(shown_.size(), 1);
   for (const Seen& seen : seen_) {
-    const uint32_t item = seen.patch->item;
-    if (glm::length(itemBounds_[item].Size()) > kLargestThinned) continue;
-    shares_[item] = std::min(shares_[item], close.Shown(seen.patch->bounds));
-  }
-  for (float& share : shares_) {
-    share = std::floor(share * kThinningSteps) / kThinningSteps;
+    shares_[seen.patch->item] = close.ShareOf(itemBounds_[seen.patch->item]);
   }
   // A blended item cannot be thinned, since what it covers shows through it already.
   std::erase_if(seen_, [&](const Seen& seen) {
@@ -175,7 +166,8 @@ void Batch::ThinOut(Pass pass, const CloseRange& close) {
     return share == 0 || (share < 1 && pass == kBlendedPass);
   });
   for (Seen& seen : seen_) {
-    seen.thinning = static_cast<int>(std::lround((1 - shares_[seen.patch->item]) * kThinningSteps));
+    seen.thinning =
+        static_cast<int>(std::lround((1 - shares_[seen.patch->item]) * CloseRange::kThinningSteps));
   }
 }
 

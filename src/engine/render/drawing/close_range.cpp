@@ -3,12 +3,15 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 /// Metres past the near plane at which a thing starts to thin out. A body that the camera walks
 /// past is gone before it fills the picture.
 constexpr float kReach = 0.9f;
+/// Metres across. Larger things, such as houses, are not thinned out: the camera keeps out of them.
+constexpr float kLargestThinned = 14;
 
 }  // namespace
 
@@ -42,4 +45,9 @@ float CloseRange::Shown(const Bounds& bounds) const {
   }
   const float nearest = glm::dot(depth_, center) - glm::dot(glm::abs(Vec3{depth_}), half);
   return std::clamp((nearest - near_) / kReach, 0.0f, 1.0f);
+}
+
+float CloseRange::ShareOf(const Bounds& item) const {
+  if (glm::length(item.Size()) > kLargestThinned) return 1;
+  return std::floor(Shown(item) * kThinningSteps) / kThinningSteps;
 }

@@ -9,12 +9,20 @@
 /// that reaches into it is thinned out the closer it comes, and left out before that plane.
 class CloseRange {
  public:
+  /// Shares of pixels in which what comes close is drawn go in steps of one in this many.
+  static constexpr int kThinningSteps = 4;
+
   /// A view from afar, such as the sun's, has none.
   explicit CloseRange(const Viewpoint& view);
 
   /// The share of its pixels with which to draw a thing that has a part in `bounds`: 1 outside the
   /// range, 0 at the near plane.
   float Shown(const Bounds& bounds) const;
+
+  /// The share of its pixels with which the drawing shows an item, a mesh that is drawn whole,
+  /// that reaches over `item`: Shown in steps of a quarter, and 1 for an item too large to thin.
+  /// At 0 it is left out.
+  float ShareOf(const Bounds& item) const;
 
  private:
   bool isEmpty_;

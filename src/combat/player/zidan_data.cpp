@@ -102,7 +102,7 @@ void zidanData::Hurt(Ref<BaseData> target, Ref<Collider> part, Vec3 point) {
   const bool isPlayers = ziDanInfo.type == Side::kPlayer;
   if (isPlayers) target->Injured();
   target->mcb = part->Object()->Get<RagdollPart>();
-  target->isBaoTouSiWang = IsHead(ziDanInfo.miaoZhunGo) || IsHead(part->Object());
+  target->isBaoTouSiWang = IsHead(AimedPartOf(target)) || IsHead(part->Object());
   const DamageFactors factors = level->DrawDamageFactors(target->isBaoTouSiWang);
   const int damage = factors.Apply(ziDanInfo.attack);
   target->SetHp(isPlayers ? damage : Trunc(Registry().shangHaiXiShu * damage));
@@ -112,12 +112,17 @@ void zidanData::Hurt(Ref<BaseData> target, Ref<Collider> part, Vec3 point) {
     AudioManager::instance().PlayOneAudio_3d(GameConfig::enemy_shouShang_wuRenJi, kMetalVolume,
                                              target->Position());
   } else {
-    SplashBlood(part);
+    SplashBlood(target, part);
   }
 }
 
-void zidanData::SplashBlood(Ref<Collider> part) const {
+Ref<SceneObject> zidanData::AimedPartOf(Ref<BaseData> target) const {
   const Ref<SceneObject> aimed = ziDanInfo.miaoZhunGo;
+  return aimed && OwnerOf(aimed, &RagdollTag::baseData) == target ? aimed : nullptr;
+}
+
+void zidanData::SplashBlood(Ref<BaseData> target, Ref<Collider> part) const {
+  const Ref<SceneObject> aimed = AimedPartOf(target);
   const Ref<SceneObject> blood = Scene::Copy(Registry().xue);
   PlaceEffect(blood, aimed ? aimed->Position() : part->ClosestPoint(Object()->Position()),
               kBloodScale);

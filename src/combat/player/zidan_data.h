@@ -45,5 +45,8 @@ class zidanData : public Component {
 
  private:
   void Hurt(Ref<BaseData> target, Ref<Collider> part, Vec3 point);
-  void SplashBlood(Ref<Collider> part) const;
+  /// The part that the shot was aimed at, if it is one of the target's: a bullet that passed
+  /// someone on its way takes nothing from where that one was hit.
+  Ref<SceneObject> AimedPartOf(Ref<BaseData> target) const;
+  void SplashBlood(Ref<BaseData> target, Ref<Collider> part) const;
 };

@@ -134,4 +134,27 @@ TEST_F(Aim, APropThatTheCameraIsTooCloseToDrawTakesNoShot) {
   EXPECT_EQ(Wound(zombie), 0);
 }
 
+// A civilian in the line of fire is passed, and the zombie behind takes the bullet as if it had
+// been aimed at it: the civilian's head makes no headshot, and no blood is drawn on the civilian.
+TEST_F(Aim, ABulletThroughACivilianDoesToTheZombieBehindWhatItDoesAimedAtItsBelly) {
+  const Ref<BaseData> civilian = Civilian(), zombie = Enemy(0);
+  const Vec3 muzzle = Player()->qiang->qiangKou->Position();
+  const Vec3 head = Middle().At(6);
+  PutHeadAt(civilian, head);
+  PutBellyAt(zombie, muzzle + 2.f * (HeadOf(civilian) - muzzle));
+  const Ref<SceneObject> blood = CurrentLevel()->effectRoot;
+  const int splashes = blood->ChildCount();
+
+  const int before = zombie->hp;
+  FingerUp();
+  RunFrames(10);
+  EXPECT_EQ(civilian->hp, kBodyHealth);
+  EXPECT_EQ(before - zombie->hp, Player()->attack) << "not a headshot";
+  EXPECT_FALSE(zombie->isBaoTouSiWang);
+  ASSERT_EQ(blood->ChildCount(), splashes + 1);
+  const Vec3 splash = blood->Child(splashes)->Position();
+  EXPECT_LT(glm::distance(splash, BellyOf(zombie)), 0.5f) << "on the zombie";
+  EXPECT_GT(glm::distance(splash, HeadOf(civilian)), 1) << "not on the civilian";
+}
+
 }  // namespace

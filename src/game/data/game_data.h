@@ -31,6 +31,8 @@ class GameData : public Singleton<GameData> {
   int GetReloadSpeed(int isNext) const;
 
   bool isInit() const { return isLoadAnimationOk && isLoadSceneOk; }
+  /// The level being played is the ladder's first, which teaches the controls.
+  bool IsFirstLadderLevel() const { return levelId <= 1 && !levelData.IsRoguelike(); }
 
   int levelId = 0;          ///< The number of the level being played, before cycling.
   LevelJsonData levelData;  ///< Its record. Every field is empty if there is none.

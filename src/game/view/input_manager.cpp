@@ -47,7 +47,7 @@ void TurnShooterWithRig() {
 }
 
 void RetireAimingHint() {
-  if (GameData::instance().levelId > 1 || Save::GetBool(EDATA::yindao1, false)) return;
+  if (!GameData::instance().IsFirstLadderLevel() || Save::GetBool(EDATA::yindao1, false)) return;
   Save::SetBool(EDATA::yindao1, true);
   Ui().gameInfo.yindao1->SetActive(false);
 }

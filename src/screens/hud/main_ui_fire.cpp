@@ -25,7 +25,11 @@ constexpr float kLingerWhenEmpty = 0.25f;   // seconds
 
 bool IsInputAllowed() { return InputManager::instance().m_IsCanHandleInput; }
 
-bool IsFirstLevel() { return GameData::instance().levelId <= 1; }
+bool IsFirstLevel() { return GameData::instance().IsFirstLadderLevel(); }
+
+// What the hint on the fire button says of the gun in hand.
+constexpr char kSingleShotHint[] = "Hold and drag to aim,\nlet go to fire";
+constexpr char kAutomaticHint[] = "Hold to fire,\ndrag to aim";
 
 float ReturnDelay(const playerData& player) {
   if (!player.isShootState) return 0;
@@ -141,4 +145,7 @@ void MainUi::OnGameClickBtn(Ref<SceneObject> go) {
 void MainUi::ShowFirstLevelHints() {
   gameInfo.yindao1->SetActive(IsFirstLevel() && !Save::GetBool(EDATA::yindao1, false));
   gameInfo.yindao2->SetActive(IsFirstLevel() && !Save::GetBool(EDATA::yindao2, false));
+  const Ref<playerData> player = CurrentPlayer();
+  gameInfo.yindao2->Get<Label>()->text =
+      !player || player->zidanIsDanFa ? kSingleShotHint : kAutomaticHint;
 }

@@ -1,4 +1,5 @@
 #include "support/screens_test.h"
+#include "game/data/game_data.h"
 #include "game/view/camera_manager.h"
 #include "game/view/input_manager.h"
 #include "foundation/events/event_center.h"
@@ -136,6 +137,7 @@ TEST_F(FireControlTest, TheCrosshairIsGreenOnlyWhileHeldOnAHostile) {
 TEST_F(FireControlTest, TheFirstLevelsHintsGoOnceTheyAreFollowed) {
   Start(kPistol);
   EXPECT_TRUE(IsVisible("yindao1") && IsVisible("yindao2"));
+  EXPECT_EQ(TextOf("yindao2"), "Hold and drag to aim,\nlet go to fire");
   Press("tuozhuaiGo");
   EXPECT_TRUE(IsVisible("yindao2"));
   Wait(1);
@@ -153,6 +155,21 @@ TEST_F(FireControlTest, TheFirstLevelsHintsGoOnceTheyAreFollowed) {
   Save::SetInt("Level", 2);
   StartLevel();
   EXPECT_FALSE(IsVisible("yindao1"));
+}
+
+TEST_F(FireControlTest, TheHintsSayWhatTheGunDoesAndStayOffTheRoguelikesFirstLevel) {
+  Start(kRifle);
+  EXPECT_TRUE(IsVisible("yindao1") && IsVisible("yindao2"));
+  EXPECT_EQ(TextOf("yindao2"), "Hold to fire,\ndrag to aim");
+
+  Tap("shuaxinBtn");
+  StartRoguelikeLevel();
+  ASSERT_EQ(GameData::instance().levelId, 1);
+  EXPECT_FALSE(IsVisible("yindao1") || IsVisible("yindao2"));
+  FingerDown({100, 500});
+  FingerMove({300, 500});  // Far enough to retire the hint on aiming, on the ladder.
+  FingerUp();
+  EXPECT_FALSE(Save::GetBool(EDATA::yindao1, false));
 }
 
 TEST_F(FireControlTest, APressOrAReturnThatALeftLevelHeldDoesNotReachTheNext) {

@@ -53,6 +53,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/model_preview.h"
@@ -78,7 +79,7 @@ void RegisterEngineTypes() {
   // Widgets.
   Resources::AddLoader<Sprite>(".svg");
   AddComponentTypes<Canvas, UiRect, Image, Label, ModelPreview, InputField, LayoutGroup>();
-  AddComponentTypes<Button, Toggle, Slider, Scrollbar, ScrollView>();
+  AddComponentTypes<Button, Toggle, Slider, Scrollbar, ScrollView, KeepClear>();
 
   // Sound.
   Resources::AddLoader<AudioClip>(".wav");

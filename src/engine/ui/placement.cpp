@@ -31,20 +31,6 @@ void Transform(Placement& place, Vec2 pivot, Quat rotation, Vec2 scale) {
   place.origin += fixedPoint - place.ToScreen(pivot);
 }
 
-Placement PlaceChild(const Placement& parent, Ref<SceneObject> child) {
-  const Ref<UiRect> rect = child->Get<UiRect>();
-  const Vec2 offset = child->LocalPosition();
-  const Box box = rect ? rect->Within(parent.size) : Box{offset, offset + parent.size};
-
-  Placement place = parent;
-  place.object = child;
-  place.size = box.Size();
-  place.origin = parent.ToScreen(box.min);
-  const Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f};
-  Transform(place, place.size * pivot, child->LocalRotation(), child->LocalScale());
-  return place;
-}
-
 /// False too for a position that is no number, as that of a point in the camera's own plane.
 bool IsAnywhere(const Placement& place) {
   return std::abs(Cross(place.right, place.up)) > kLeastArea &&
@@ -83,6 +69,29 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
 
 }  // namespace
 
+Placement PlaceChild(const Placement& parent, Ref<SceneObject> child, bool atRest) {
+  const Ref<UiRect> rect = child->Get<UiRect>();
+  const Vec2 offset = child->LocalPosition();
+  const Box box = rect ? rect->Within(parent.size) : Box{offset, offset + parent.size};
+
+  Placement place = parent;
+  place.object = child;
+  place.size = box.Size();
+  place.origin = parent.ToScreen(box.min);
+  if (atRest) return place;
+  const Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f};
+  Transform(place, place.size * pivot, child->LocalRotation(), child->LocalScale());
+  return place;
+}
+
+Placement PlaceCanvas(Ref<Canvas> canvas) {
+  return {.object = canvas->Object(),
+          .size = Canvas::Size(),
+          .right = {Canvas::PixelsPerUnit(), 0},
+          .up = {0, Canvas::PixelsPerUnit()},
+          .clip = {.max = Screen::Size()}};
+}
+
 Vec2 Placement::FromScreen(Vec2 pixel) const {
   const Vec2 offset = pixel - origin;
   return Vec2{Cross(offset, up), Cross(right, offset)} / Cross(right, up);
@@ -100,13 +109,7 @@ bool Placement::Contains(Vec2 pixel) const {
 
 std::vector<Placement> PlaceWidgets(Purpose purpose) {
   std::vector<Placement> all;
-  for (const Ref<Canvas> canvas : Canvas::Stack()) {
-    PlaceTree({.object = canvas->Object(),
-               .size = Canvas::Size(),
-               .right = {Canvas::PixelsPerUnit(), 0},
-               .up = {0, Canvas::PixelsPerUnit()},
-               .clip = {.max = Screen::Size()}},
-              purpose, nullptr, all);
-  }
+  for (const Ref<Canvas> canvas : Canvas::Stack())
+    PlaceTree(PlaceCanvas(canvas), purpose, nullptr, all);
   return all;
 }

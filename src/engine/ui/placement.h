@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class Canvas;
+
 /// Where one object of a canvas is on the screen, and what it takes over from those above it.
 struct Placement {
   Ref<SceneObject> object;
@@ -42,6 +44,13 @@ struct Placement {
 /// object of a shown one as it would be drawn once shown, so that its pictures can be made ahead.
 /// Hit-testing places them as touching does, less the subtrees in which nothing catches touches.
 enum class Purpose { kDrawing, kTouching, kWarming, kHitTesting };
+
+/// Where a child of a placed object lies. `atRest` leaves out its own turn and scale, which its
+/// animations change: the place that it holds when it has grown to its size.
+Placement PlaceChild(const Placement& parent, Ref<SceneObject> child, bool atRest = false);
+
+/// Where a running canvas lies: over the whole screen.
+Placement PlaceCanvas(Ref<Canvas> canvas);
 
 /// Every active object on every canvas, from the bottom to the top, less those scaled to nothing.
 /// Nothing is kept from frame to frame, so moving a widget costs no more than moving its object.

@@ -3,10 +3,10 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/text/font.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 
@@ -16,12 +16,17 @@ constexpr float kPop = 0.18f;  // the share of its life in which it shrinks to i
 constexpr float kPopScale = 1.2f;
 constexpr float kFade = 0.3f;     // the share in which it fades
 constexpr float kSpread = 0.25f;  // outwards against upwards
-/// A number starts in the first place that its path leaves free, beside the crosshair: on the side
-/// after the last one's, then on the other; higher or lower by its height; then further out. Those
-/// of the same style move alike, so one that starts above or below another stays there.
-constexpr std::array<glm::ivec2, 6> kPlaces{{{0, 0}, {0, 1}, {0, -1}, {1, 0}, {1, 1}, {1, -1}}};
+/// The share of its life under which a number that would meet something is not shown at all.
+constexpr float kShortestLife = kFade;
+/// A number starts in the first place that its path leaves free, beside the hit: on the side after
+/// the last one's, then on the other; higher or lower by its height; then further out. Those of the
+/// same style move alike, so one that starts above or below another stays there.
+constexpr glm::ivec2 kPlaces[] = {{0, 0},  {0, 1},  {0, -1}, {1, 0},  {1, 1}, {1, -1},
+                                  {0, 2},  {0, -2}, {1, 2},  {1, -2}, {2, 0}, {2, 1},
+                                  {2, -1}, {3, 0},  {3, 1},  {3, -1}};
 constexpr float kLaneStep = 110;  // canvas units outwards, about the width of a large number
-/// Seconds between the moments at which two paths are compared.
+constexpr float kRowGap = 4;      // canvas units between a number and one above or below it
+/// Seconds between the moments at which paths are compared.
 constexpr float kCompareStep = 1.0f / 60;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 constexpr float kDigitHeight = 0.72f;  // ems: round digits overshoot the capitals' height a little
@@ -40,26 +45,28 @@ Box InkOf(int value, float em) {
   return {-half - Vec2{0, DamageNumber::kShadow * em}, half};
 }
 
-/// A number at a point of the world, from its birth in game time, on its way up.
+/// A number on its way up from where the hit showed on the screen as it appeared.
 struct Spawned {
   Ref<const DamageNumber> style;
-  Vec3 position;
+  Vec2 point;  ///< Canvas units from the bottom left.
   int value;
-  double birth;
+  double birth;  ///< In game time.
   float seconds;
   float rise;
   Box ink;
   Vec2 start{0};   ///< Canvas units from the point.
   float side = 1;  ///< 1 to the right, -1 to the left.
+  float end = 1;   ///< The share of its life at which it goes: early where it would meet something.
 
   /// From 0 to 1 over its life.
   float ProgressAt(double time) const {
     return seconds > 0 ? static_cast<float>(time - birth) / seconds : 1;
   }
+  double EndTime() const { return birth + seconds * end; }
   float ScaleAt(float t) const { return glm::mix(kPopScale, 1.0f, std::min(t / kPop, 1.0f)); }
   /// Canvas units from the point. It moves evenly, so that a stream keeps its spacing.
   Vec2 OffsetAt(float t) const { return start + Vec2{side * kSpread, 1} * (rise * t); }
-  Box BoxAt(float t, Vec2 point) const {
+  Box BoxAt(float t) const {
     const Vec2 middle = point + OffsetAt(t);
     return {middle + ink.min * ScaleAt(t), middle + ink.max * ScaleAt(t)};
   }
@@ -77,21 +84,36 @@ std::optional<Vec2> ScreenPointOf(Vec3 position) {
   return Vec2{point} / Canvas::PixelsPerUnit();
 }
 
-/// Seconds from now until the two first cover each other, as the points stand now.
-float FirstClash(const Spawned& number, Vec2 point, const Spawned& other, Vec2 otherPoint,
-                 double now) {
-  const double end = std::min(number.birth + number.seconds, other.birth + other.seconds);
-  for (double time = now; time < end; time += kCompareStep) {
-    const Box a = number.BoxAt(number.ProgressAt(time), point);
-    const Box b = other.BoxAt(other.ProgressAt(time), otherPoint);
-    if (!a.Overlap(b).IsEmpty()) return static_cast<float>(time - now);
+/// Seconds from its birth until it first leaves the screen or covers one of `kept`, in canvas
+/// units, or another number.
+float FirstClash(const Spawned& number, const std::vector<Box>& kept) {
+  const Box screen{{0, 0}, Canvas::Size()};
+  for (double time = number.birth; time < number.EndTime(); time += kCompareStep) {
+    const Box box = number.BoxAt(number.ProgressAt(time));
+    const auto covers = [&](const Box& other) { return !box.Overlap(other).IsEmpty(); };
+    const bool clashes =
+        screen.Overlap(box) != box || std::ranges::any_of(kept, covers) ||
+        std::ranges::any_of(spawned, [&](const Spawned& other) {
+          return time < other.EndTime() && covers(other.BoxAt(other.ProgressAt(time)));
+        });
+    if (clashes) return static_cast<float>(time - number.birth);
   }
   return kNever;
 }
 
-/// The number in the place that it keeps free longest, the first of those that it never meets.
+/// The places that the HUD keeps clear, in canvas units.
+std::vector<Box> KeptInCanvasUnits() {
+  std::vector<Box> kept = KeptClear();
+  for (Box& box : kept) {
+    box = {box.min / Canvas::PixelsPerUnit(), box.max / Canvas::PixelsPerUnit()};
+  }
+  return kept;
+}
+
+/// The number in the first place that it never meets anything in, or else in the one that it keeps
+/// free longest, and then gone before it would meet anything there.
 Spawned Placed(Spawned number) {
-  const std::optional<Vec2> point = ScreenPointOf(number.position);
+  const std::vector<Box> kept = KeptInCanvasUnits();
   const float first = turn++ % 2 == 0 ? 1 : -1;
   const float halfWidth = number.ink.max.x * kPopScale;
   Spawned best = number;
@@ -100,21 +122,16 @@ Spawned Placed(Spawned number) {
     for (const float side : {first, -first}) {
       number.side = side;
       number.start = {side * (DamageNumber::kClear + place.x * kLaneStep + halfWidth),
-                      place.y * number.ink.Size().y * kPopScale};
-      float clash = kNever;
-      for (const Spawned& other : spawned) {
-        const std::optional<Vec2> otherPoint = ScreenPointOf(other.position);
-        if (point && otherPoint) {
-          clash = std::min(clash, FirstClash(number, *point, other, *otherPoint, number.birth));
-        }
-      }
+                      place.y * (number.ink.Size().y * kPopScale + kRowGap)};
+      const float clash = FirstClash(number, kept);
+      if (clash == kNever) return number;
       if (clash > bestClash) {
         best = number;
         bestClash = clash;
       }
-      if (bestClash == kNever) return best;
     }
   }
+  best.end = bestClash / best.seconds;
   return best;
 }
 
@@ -123,9 +140,12 @@ Spawned Placed(Spawned number) {
 void DamageNumber::Spawn(Vec3 position, int value) const {
   const double now = Clock::GameTime();
   std::erase_if(spawned, [now](const Spawned& number) {
-    return !number.style || number.ProgressAt(now) >= 1;
+    return !number.style || number.ProgressAt(now) >= number.end;
   });
-  spawned.push_back(Placed({this, position, value, now, seconds, rise, InkOf(value, size)}));
+  const std::optional<Vec2> point = ScreenPointOf(position);
+  if (!point) return;
+  const Spawned placed = Placed({this, *point, value, now, seconds, rise, InkOf(value, size)});
+  if (placed.end >= kShortestLife) spawned.push_back(placed);
 }
 
 std::vector<DamageNumber::Floating> DamageNumber::Showing() {
@@ -134,14 +154,13 @@ std::vector<DamageNumber::Floating> DamageNumber::Showing() {
   const float pixels = Canvas::PixelsPerUnit();
   for (const Spawned& number : spawned) {
     const float t = number.ProgressAt(now);
-    const std::optional<Vec2> point = ScreenPointOf(number.position);
-    if (t >= 1 || !number.style || !point) continue;
-    const Box box = number.BoxAt(t, *point);
+    if (t >= number.end || !number.style) continue;
+    const Box box = number.BoxAt(t);
     showing.push_back({number.style,
                        number.value,
-                       (*point + number.OffsetAt(t)) * pixels,
+                       (number.point + number.OffsetAt(t)) * pixels,
                        number.ScaleAt(t),
-                       std::min((1 - t) / kFade, 1.0f),
+                       std::min((number.end - t) / kFade, 1.0f),
                        {box.min * pixels, box.max * pixels}});
   }
   return showing;

@@ -9,6 +9,7 @@
 #include "screens/panels/ren_wu_panel.h"
 #include "screens/panels/roguelike_panel.h"
 #include "screens/panels/roguelike_xuan_ze_panel.h"
+#include "screens/panels/save_notice_panel.h"
 #include "screens/panels/setting_panel.h"
 #include "screens/panels/sheng_ji_panel.h"
 #include "screens/panels/wu_qi_panel.h"
@@ -112,7 +113,7 @@ void RegisterGameTypes() {
   AddComponentTypes<KaiShiPanel, KaiShiLevelRoot, SettingPanel, JieSuanPanel, PaiHangModelRoot>();
   AddComponentTypes<ChengJiuPanel, ChengJiuInfo, ChengJiuInfoItem, ShengJiPanel>();
   AddComponentTypes<RoguelikePanel, RoguelikeXuanZePanel, RoguelikeXuanZeInfoPanel>();
-  AddComponentTypes<WuQiPanel, RenWuPanel, ShopItemInfo>();
+  AddComponentTypes<WuQiPanel, RenWuPanel, ShopItemInfo, SaveNoticePanel>();
 }
 
 }  // namespace

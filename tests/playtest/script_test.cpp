@@ -2,7 +2,9 @@
 
 #include "support/game_test.h"
 #include "engine/input/gestures.h"
+#include "engine/save/save.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -54,6 +56,22 @@ TEST_F(ScriptTest, BadLineEndsTheRunWithItsNumber) {
     EXPECT_THAT([&] { Follow(fmt::format("wait 0\n\n{}\n", badCase.first)); },
                 ThrowsMessage<std::exception>(StrEq(fmt::format("line 3: {}", badCase.second))));
   }
+}
+
+// The player sees it, and the store starts afresh beside what was kept.
+TEST_F(ScriptTest, ADamagedSaveIsToldOnTheHomeScreenUntilItIsClosed) {
+  Save::Close();
+  std::ofstream{SaveFile()} << "not a database, and long enough for the store to look at it";
+  testing::internal::CaptureStderr();
+  Save::Open(SaveFile());
+  testing::internal::GetCapturedStderr();
+  OpenGame();
+  const std::string home = Follow("wait 1\ntexts");
+  EXPECT_THAT(home, HasSubstr("saveNoticeTitle\tSAVE DAMAGED\n"));
+  EXPECT_THAT(home, HasSubstr("The damaged save was kept aside."));
+  EXPECT_THAT(home, HasSubstr("text\t1\n"));
+  EXPECT_THAT(Follow("tap saveNoticeCloseBtn\nwait 1\ntexts"), Not(HasSubstr("saveNotice")));
+  EXPECT_THAT(Follow("tap playBtn\nwait 1\ntexts"), HasSubstr("levelText\tLevel 1\n"));
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ bool CampaignCommand(Arguments& arguments) {
 
   int won = 0, lost = 0, stuck = 0;
   for (int lostInARow = 0; won < levels && stuck == 0 && lostInARow <= kRetries;) {
+    bot.ReadNotice();
     if (shopping) {
       ClaimAchievements(driver);
       Shop(driver);

@@ -22,6 +22,8 @@ struct Store {
   SaveValues values;
   SaveValues pending;
   std::optional<double> retryTime;  ///< Set for as long as the disk refuses.
+  std::string movedAside;           ///< Where a damaged file went.
+  bool hasFailed = false;
 } store;
 
 /// The player should hear of these, but the game is not at fault.
@@ -44,6 +46,7 @@ bool MoveAside(const std::string& path, const SaveError& damage) {
     fs::rename(path + companion, aside + companion, error);
   Tell(fmt::format("The save is damaged ({}). It was moved to {}; starting afresh.", damage.what(),
                    aside));
+  store.movedAside = aside;
   return true;
 }
 
@@ -65,6 +68,7 @@ bool Read(const std::string& path) {
     }
   }
   Tell(fmt::format("Cannot read {} ({}), so cannot save either.", path, problem));
+  store.hasFailed = true;
   return false;
 }
 
@@ -74,9 +78,12 @@ void WritePending() {
     if (!store.file) store.file.emplace(store.path, SaveFile::Access::kReadWrite);
     store.file->Write(store.pending);
     store.pending.clear();
-    if (std::exchange(store.retryTime, std::nullopt)) Tell("Saving works again.");
+    store.retryTime.reset();
   } catch (const SaveError& error) {
-    if (!store.retryTime) Tell(fmt::format("Cannot save to {}: {}.", store.path, error.what()));
+    if (!std::exchange(store.hasFailed, true)) {
+      Tell(fmt::format("Cannot save to {}: {}. Trying again every second.", store.path,
+                       error.what()));
+    }
     store.file.reset();
     store.retryTime = Clock::RealTime() + kRetrySeconds;
   }
@@ -121,6 +128,10 @@ void Open(const std::string& file) {
 void Commit() {
   if (!store.retryTime || Clock::RealTime() >= *store.retryTime) WritePending();
 }
+
+const std::string& MovedAside() { return store.movedAside; }
+
+bool HasFailed() { return store.hasFailed; }
 
 void Close() {
   WritePending();

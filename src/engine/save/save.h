@@ -20,9 +20,15 @@ void SetString(std::string_view key, std::string_view value);
 /// aside. With an empty name the store lives in memory only.
 void Open(const std::string& file);
 
-/// For the frame loop: writes what is pending. If the disk refuses, that is said once on stderr and
-/// tried again about once a second.
+/// For the frame loop: writes what is pending. If the disk refuses, it is tried again about once a
+/// second, and that is said on stderr the first time only: a nearly full disk takes some writes
+/// and refuses others.
 void Commit();
+
+/// The name under which a damaged file was kept when the store was opened; empty if none was.
+const std::string& MovedAside();
+/// Whether the file could not be read, or a write has failed, since the store was opened.
+bool HasFailed();
 
 /// A last try at what is pending.
 void Close();

@@ -9,6 +9,7 @@
 #include "screens/panels/ren_wu_panel.h"
 #include "screens/panels/roguelike_panel.h"
 #include "screens/panels/roguelike_xuan_ze_panel.h"
+#include "screens/panels/save_notice_panel.h"
 #include "screens/panels/setting_panel.h"
 #include "screens/panels/sheng_ji_panel.h"
 #include "screens/panels/wu_qi_panel.h"
@@ -20,7 +21,7 @@
 void MainUi::DeclareFields(Fields& fields) {
   ADD_FIELDS(fields, kaishiInfo, wuQiPanel, renWuPanel, gameInfo, siwangInfo, jiesuanInfo,
              noNetworkInfo, loadingPanle, loadingGo, roguelikePanel, roguelikeXuanZePanel,
-             settingPanel, shengJiPanel, chengJiuPanel);
+             settingPanel, shengJiPanel, chengJiuPanel, saveNotice);
   ADD_FIELDS(fields, menuRoot, shouYeMenuInfo, wuQiMenuInfo, jueSeMenuInfo, roguelikeInfo);
   ADD_FIELDS(fields, TipsGo, RootGo, jinBiRoot, jinbiText, feiJinBiRoot, feiJinBiModel,
              feiJinBiMoveTarget);
@@ -38,6 +39,7 @@ void MainUi::OnCreate() {
   loadingPanle->Init(this);
   roguelikePanel->Init(this);
   roguelikeXuanZePanel->Init(this);
+  saveNotice->Init(this);
 
   BindClicks({shouYeMenuInfo->Object(), wuQiMenuInfo->Object(), jueSeMenuInfo->Object(),
               roguelikeInfo->Object()},

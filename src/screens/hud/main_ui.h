@@ -13,6 +13,7 @@ class LoadingPanle;
 class RenWuPanel;
 class RoguelikePanel;
 class RoguelikeXuanZePanel;
+class SaveNoticePanel;
 class SettingPanel;
 class ShengJiPanel;
 class WuQiPanel;
@@ -162,6 +163,7 @@ class MainUi : public Component {
   Ref<SettingPanel> settingPanel;
   Ref<ShengJiPanel> shengJiPanel;    ///< The upgrade overlay.
   Ref<ChengJiuPanel> chengJiuPanel;  ///< The achievements overlay.
+  Ref<SaveNoticePanel> saveNotice;   ///< Trouble with the save.
 
   Ref<SceneObject> menuRoot;
   Ref<MenuInfo> shouYeMenuInfo;  ///< The home tab.

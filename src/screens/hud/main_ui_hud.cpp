@@ -4,6 +4,7 @@
 
 #include "screens/game_state.h"
 #include "screens/panels/roguelike_xuan_ze_panel.h"
+#include "screens/panels/save_notice_panel.h"
 #include "screens/widgets.h"
 #include "combat/level/scene_data.h"
 #include "game/data/game_data.h"
@@ -100,6 +101,7 @@ void MainUi::Clear() {
 }
 
 void MainUi::OnUpdate() {
+  saveNotice->ShowNews();
   if (const Ref<playerData> player = CurrentPlayer()) {
     gameInfo.leidaZiji->SetLocalEulerAngles({0, 0, -player->Object()->EulerAngles().y});
   }

@@ -83,6 +83,7 @@ TEST_F(SaveTest, AFileThatIsNoDatabaseIsMovedAsideEachTime) {
     Save::Open(SaveFile());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(SaveFile() + aside));
     EXPECT_EQ(std::filesystem::file_size(SaveFile() + aside), rubbish.size());
+    EXPECT_EQ(Save::MovedAside(), SaveFile() + aside);
 
     Save::SetInt("coins", 1);
     RunFrames();

@@ -9,6 +9,7 @@
 #include "screens/panels/kai_shi_panel.h"
 #include "screens/panels/roguelike_panel.h"
 #include "screens/panels/roguelike_xuan_ze_panel.h"
+#include "screens/panels/save_notice_panel.h"
 #include "combat/context.h"
 #include "engine/core/clock.h"
 
@@ -95,8 +96,16 @@ Try Bot::Play(const std::function<void()>& watch) {
 
 void Bot::Collect() {
   driver_.Wait(kReadingSeconds);
+  ReadNotice();
   driver_.Tap(Hud().jiesuanInfo->nextBtnGo);
   Expect("the home screen", [] { return IsShown(Hud().kaishiInfo); });
+}
+
+void Bot::ReadNotice() {
+  const Ref<SaveNoticePanel> notice = Hud().saveNotice;
+  if (!IsShown(notice)) return;
+  driver_.Wait(kReadingSeconds);
+  driver_.Tap(notice->closeBtn->Object());
 }
 
 void Bot::PickPerk() {

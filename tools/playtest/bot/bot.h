@@ -43,6 +43,9 @@ class Bot {
   /// From the result screen: takes the coins and waits for the home screen.
   void Collect();
 
+  /// Closes the notice on trouble with the save, if one is open, after reading it.
+  void ReadNotice();
+
  private:
   void PickPerk();
   void Expect(const char* what, const std::function<bool()>& condition);

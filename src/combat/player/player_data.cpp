@@ -4,6 +4,7 @@
 
 #include "screens/hud/main_ui.h"
 #include "combat/context.h"
+#include "combat/player/hero_yield.h"
 #include "combat/player/player_states.h"
 #include "game/data/game_data.h"
 #include "game/startup/ceshi.h"
@@ -54,6 +55,7 @@ void playerData::Init(Side _type, const LevelJsonData& _levelData,
 
   playerFSM = Object()->GetOrAdd<PlayerFSM>();
   playerFSM->Init(this);
+  Object()->GetOrAdd<HeroYield>()->Init(this);
   AttributeInit();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/fade_group.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen.h"
@@ -148,6 +149,29 @@ TEST_F(RendererTest, WhatTheEyeComesCloseToThinsOutAndIsNeverCutOpenByTheNearPla
   }
   // The ground under the eye is too large to thin, and stays whole.
   EXPECT_THAT(Seen({0, 0, -1}), Is(kWhite));
+}
+
+TEST_F(RendererTest, AFadeGroupThinsOutAllThatItHoldsAsOne) {
+  const Ref<SceneObject> person = Spawn(R"({"MeshRenderer": {"shapes": {
+    "colors": {"paint": "#FF0000"}, "shapes": [{"box": 0.6, "color": "paint"}]}},
+    "children": [{"position": [1, 0, 0], "MeshRenderer": {"shapes": {
+    "colors": {"paint": "#FF0000"}, "shapes": [{"box": 0.6, "color": "paint"}]}}}]})");
+  const Ref<SceneObject> eye = camera_->Object();
+  person->SetPosition(eye->Position() + eye->Forward() * 6.f);
+  const Ref<FadeGroup> fade = person->GetOrAdd<FadeGroup>();
+  const struct {
+    float shown;
+    int pixels;  // of a block of 4 x 4 at the middle of each box
+  } cases[] = {{1, 16}, {0.5f, 8}, {0.25f, 4}, {0, 0}};
+  for (const auto& [shown, pixels] : cases) {
+    SCOPED_TRACE(shown);
+    fade->shown = shown;
+    const Screenshot shot = offscreen_.Capture();
+    for (const Ref<SceneObject> box : {person, person->Child(0)}) {
+      const glm::ivec2 pixel = camera_->WorldToScreenPoint(box->Position());
+      EXPECT_EQ(RedPixels(shot, {pixel.x - 2, shot.height - 1 - pixel.y - 2, 4, 4}), pixels);
+    }
+  }
 }
 
 TEST_F(RendererTest, ATrailShowsTheWayUntilItIsCleared) {

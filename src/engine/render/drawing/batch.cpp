@@ -46,6 +46,7 @@ void Batch::Clear() {
   for (std::vector<Patch>& patches : patches_) patches.clear();
   shown_.clear();
   itemBounds_.clear();
+  itemShown_.clear();
 }
 
 size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
@@ -59,6 +60,7 @@ size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& 
     }
   }
   shown_.push_back(true);
+  itemShown_.push_back(coloring.shown);
   return shown_.size() - 1;
 }
 
@@ -156,9 +158,12 @@ void Batch::Draw(Pass pass, const Sight& sight, const CloseRange* close) {
 }
 
 void Batch::ThinOut(Pass pass, const CloseRange& close) {
+  constexpr float kSteps = CloseRange::kThinningSteps;
   shares_.assign(shown_.size(), 1);
   for (const Seen& seen : seen_) {
-    shares_[seen.patch->item] = close.ShareOf(itemBounds_[seen.patch->item]);
+    const uint32_t item = seen.patch->item;
+    const float asked = std::floor(itemShown_[item] * kSteps) / kSteps;
+    shares_[item] = std::min(close.ShareOf(itemBounds_[item]), asked);
   }
   // A blended item cannot be thinned, since what it covers shows through it already.
   std::erase_if(seen_, [&](const Seen& seen) {

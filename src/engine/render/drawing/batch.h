@@ -14,6 +14,7 @@ struct Coloring {
   Color tint = kWhite;
   float glow = 0;  ///< At 1 nothing needs light.
   bool castsShadow = true;
+  float shown = 1;  ///< The most of its pixels that a view which thins things out draws.
 };
 
 /// Any number of meshes merged in world space, so that each pass over them is one draw.
@@ -87,6 +88,7 @@ class Batch {
   std::array<std::vector<Patch>, kPassCount> patches_;
   std::vector<bool> shown_;         ///< For each item.
   std::vector<Bounds> itemBounds_;  ///< For each item.
+  std::vector<float> itemShown_;    ///< For each item: Coloring::shown.
   Gl::Geometry geometry_;
 
   // Kept only for their memory.

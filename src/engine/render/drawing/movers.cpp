@@ -3,6 +3,7 @@
 #include "engine/render/effects/fragment_pool.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/fade_group.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/model_preview.h"
 
@@ -38,7 +39,11 @@ void AddRenderer(const MeshHolder& renderer, const MoverFilter& filter, std::vec
   if (!sees(filter.camera) && std::ranges::none_of(filter.sun, sees)) return;
   if (!IsInMainView(renderer, filter)) return;
   const bool isSmall = filter.camera.PixelsAcross(reach) < kFinePixels;
-  batch.Add(mesh->At(isSmall ? Detail::kCoarse : Detail::kFine), pose, ColoringOf(renderer));
+  Coloring coloring = ColoringOf(renderer);
+  if (const Ref<FadeGroup> group = renderer.Object()->template GetInParents<FadeGroup>()) {
+    coloring.shown = group->shown;
+  }
+  batch.Add(mesh->At(isSmall ? Detail::kCoarse : Detail::kFine), pose, coloring);
 }
 
 /// A particle or a piece of debris. It casts no shadow.

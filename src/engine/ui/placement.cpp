@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/model_preview.h"
+#include "engine/ui/opacity.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 
@@ -48,6 +49,7 @@ void PlaceTree(Placement place, Purpose purpose, Ref<Button> sinking, std::vecto
     }
   }
   if (sinking && sinking->face == place.object) place.origin -= place.up * sinking->sink;
+  if (const Ref<Opacity> opacity = place.Running<Opacity>()) place.tint.a *= opacity->alpha;
   all.push_back(place);
   if (place.object->ChildCount() == 0 || !place.object->IsActiveSelf()) return;
 

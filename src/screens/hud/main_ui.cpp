@@ -2,6 +2,7 @@
 
 #include "screens/hud/main_ui.h"
 
+#include "screens/hud/hud_yield.h"
 #include "screens/hud/loading_panle.h"
 #include "screens/panels/cheng_jiu_panel.h"
 #include "screens/panels/jie_suan_panel.h"
@@ -47,6 +48,7 @@ void MainUi::OnCreate() {
   BindClicks({gameInfo.shuaxinBtn, gameInfo.hintBtn->Object(), gameInfo.reloadButton->Object()},
              {this, &MainUi::OnGameClickBtn});
   BindFireButton();
+  gameInfo.rootGo->GetOrAdd<HudYield>()->Init(gameInfo);
   BindClicks({noNetworkInfo.CloseBtn->Object()}, {this, &MainUi::OnNoNetworkClickBtn});
 
   EventCenter::AddListener(EGameEvent::JosnLoadCallback, {this, &MainUi::GoHome});

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/box.h"
+#include "engine/ui/opacity.h"
+
+#include <vector>
+
+struct MainUiGameInfo;
+
+/// Lets the HUD's furniture (bars, buttons, radar, counters, banners) fade while a hostile stands
+/// behind it on the screen, so that nothing that fights the player is hidden by the HUD.
+class HudYield : public Component {
+ public:
+  static constexpr float kYielded = 0.3f;      ///< The alpha of a widget over a hostile.
+  static constexpr float kFadeSeconds = 0.1f;  // of real time, from one end to the other
+
+  /// Takes the widgets that yield from the HUD.
+  void Init(const MainUiGameInfo& hud);
+  void OnLateUpdate() override;
+
+ private:
+  /// Where the hostiles in play are on the screen, in pixels from the bottom left.
+  static std::vector<Box> HostilesOnScreen();
+
+  std::vector<Ref<Opacity>> furniture_;
+};

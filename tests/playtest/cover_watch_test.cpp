@@ -1,8 +1,10 @@
 #include "playtest/bot/cover_watch.h"
 
 #include "support/level_test.h"
+#include "combat/player/hero_yield.h"
 #include "combat/player/ragdoll_tag.h"
 #include "game/view/camera_manager.h"
+#include "engine/platform/screen.h"
 
 namespace {
 
@@ -10,12 +12,14 @@ struct Placing {
   const char* name;
   float sideways;  ///< Metres to the right of the line from the camera past the character's head.
   bool walled;     ///< A wall stands between the character and the zombie.
+  bool underHud;   ///< The HUD covers the whole screen.
+  bool thinned;    ///< The character is thinned out to let what is behind show.
   bool hidden;
 };
 
 class CoverWatchTest : public LevelTest, public testing::WithParamInterface<Placing> {};
 
-TEST_P(CoverWatchTest, SeesWhatTheCharacterStandsInFrontOf) {
+TEST_P(CoverWatchTest, SeesWhatTheCharacterAndTheHudStandInFrontOf) {
   constexpr float kBehindHead = 5;  // metres
   const Placing placing = GetParam();
   const std::string wall =
@@ -34,13 +38,20 @@ TEST_P(CoverWatchTest, SeesWhatTheCharacterStandsInFrontOf) {
   Enemy()->Object()->SetPosition({there.x, 0, there.z});
   RunFrames(2);
 
-  EXPECT_EQ(IsHiddenByCharacter(*CurrentLevel(), Enemy()), placing.hidden);
+  Player()->Object()->Get<FadeGroup>()->shown = placing.thinned ? HeroYield::kThinned : 1;
+  const std::vector<Box> hud = {{.max = Screen::Size()}};
+  EXPECT_EQ(IsHiddenFromPlayer(Enemy(), CharacterSurfaces(*Player()),
+                               placing.underHud ? hud : std::vector<Box>{}),
+            placing.hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placings, CoverWatchTest,
-                         testing::Values(Placing{"BehindTheHead", 0, false, true},
-                                         Placing{"ToTheSide", 2.5f, false, false},
-                                         Placing{"AlsoBehindAWall", 0, true, false}),
+                         testing::Values(Placing{"BehindTheHead", 0, false, false, false, true},
+                                         Placing{"ToTheSide", 2.5f, false, false, false, false},
+                                         Placing{"AlsoBehindAWall", 0, true, false, false, false},
+                                         Placing{"UnderTheHud", 2.5f, false, true, false, true},
+                                         Placing{"BehindTheThinnedOutHead", 0, false, false, true,
+                                                 false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

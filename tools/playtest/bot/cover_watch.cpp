@@ -1,17 +1,20 @@
 #include "playtest/bot/cover_watch.h"
 
+#include "playtest/bot/character_surfaces.h"
+#include "playtest/bot/hud_cover.h"
 #include "playtest/bot/sight.h"
-#include "combat/player/ragdoll_tag.h"
 #include "game/data/layers.h"
 #include "game/view/camera_manager.h"
 #include "game/view/input_manager.h"
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr LayerMask kGeometry = MaskOf(SpriteLayerEnum::Default);
-constexpr LayerMask kCharacter = MaskOf(SpriteLayerEnum::player);
 /// A heading this near to the one that the controls allow can be aimed at.
 constexpr float kAimSlack = 0.5f;  // degrees
 
@@ -31,18 +34,9 @@ std::vector<Vec3> CentresOfParts(Ref<BaseData> hostile) {
   return centres;
 }
 
-/// What stands between an eye and a point. The level's geometry hides it whether or not the
-/// character is in the way too.
-enum class Behind { kNothing, kCharacter, kGeometry };
-
-Behind WhatIsBefore(Vec3 eye, Vec3 point, Ref<playerData> player) {
-  const Ray line{eye, Normalized(point - eye)};
-  const float length = distance(eye, point);
-  if (Physics::Raycast(line, length, kGeometry)) return Behind::kGeometry;
-  const std::optional<RayHit> hit = Physics::Raycast(line, length, kCharacter);
-  if (!hit) return Behind::kNothing;
-  const Ref<RagdollTag> tag = hit->collider->Object()->Get<RagdollTag>();
-  return tag && tag->player == player ? Behind::kCharacter : Behind::kNothing;
+bool IsBehindGeometry(Vec3 eye, Vec3 point) {
+  return Physics::Raycast({eye, Normalized(point - eye)}, distance(eye, point), kGeometry)
+      .has_value();
 }
 
 /// The living members of the group being fought, with the boss, who goes on from group to group.
@@ -64,15 +58,18 @@ bool CanAimAt(const Sight& sight, Ref<BaseData> foe) {
 
 }  // namespace
 
-bool IsHiddenByCharacter(const SceneData& level, Ref<BaseData> hostile) {
+bool IsHiddenFromPlayer(Ref<BaseData> hostile, const CharacterSurfaces& character,
+                        std::span<const Box> hudCover) {
   const Vec3 eye = CameraManager::instance().MainCameraPos();
+  const auto underHud = [&](Vec3 point) {
+    const Vec2 pixel = Vec2{CameraManager::instance().WorldToViewportPoint(point)} * Screen::Size();
+    return std::ranges::any_of(hudCover, [&](const Box& box) { return box.Contains(pixel); });
+  };
   int seen = 0, covered = 0;
   for (const Vec3 centre : CentresOfParts(hostile)) {
-    if (!InView(centre)) continue;
-    const Behind before = WhatIsBefore(eye, centre, level.player);
-    if (before == Behind::kGeometry) continue;
+    if (!InView(centre) || IsBehindGeometry(eye, centre)) continue;
     ++seen;
-    if (before == Behind::kCharacter) ++covered;
+    if (underHud(centre) || character.Hide(eye, centre)) ++covered;
   }
   return 2 * covered > seen;
 }
@@ -89,8 +86,10 @@ void CoverWatch::Watch() {
 
   fighting_ += seconds;
   const Sight sight(player);
+  const std::vector<Box> hudCover = HudCover();
+  const CharacterSurfaces character(*player);
   for (const Ref<BaseData> foe : foes) {
-    if (CanAimAt(sight, foe) && IsHiddenByCharacter(*level_, foe)) {
+    if (CanAimAt(sight, foe) && IsHiddenFromPlayer(foe, character, hudCover)) {
       hidden_ += seconds;
       return;
     }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "playtest/bot/character_surfaces.h"
 #include "combat/level/scene_data.h"
+#include "engine/ui/box.h"
 
-/// Whether the character, as the camera sees it now, stands in front of most of `hostile`: of the
-/// centres of its parts that are in view and clear of the level's geometry, more than half lie
-/// behind one of the character's own.
-bool IsHiddenByCharacter(const SceneData& level, Ref<BaseData> hostile);
+#include <span>
+
+/// Whether the character or the HUD, as the player sees them now, stand in front of most of
+/// `hostile`: of the centres of its parts that are in view and clear of the level's geometry, more
+/// than half lie behind the character's drawn surfaces or under one of `hudCover` (see HudCover).
+bool IsHiddenFromPlayer(Ref<BaseData> hostile, const CharacterSurfaces& character,
+                        std::span<const Box> hudCover);
 
 /// Keeps the share of a level's fighting time during which a living hostile of the current group,
-/// one at which the player could aim, is hidden from the camera by the character.
+/// one at which the player could aim, is hidden from the player by the character or the HUD.
 class CoverWatch {
  public:
   explicit CoverWatch(Ref<SceneData> level) : level_(level) {}

@@ -1,0 +1,41 @@
+#include "playtest/bot/hud_cover.h"
+
+#include "support/level_test.h"
+#include "screens/hud/hud_yield.h"
+#include "engine/render/camera.h"
+#include "engine/ui/opacity.h"
+
+#include <algorithm>
+
+namespace {
+
+class HudCoverTest : public LevelTest {
+ protected:
+  static bool IsCovered(Vec2 pixel) {
+    return std::ranges::any_of(HudCover(), [&](const Box& box) { return box.Contains(pixel); });
+  }
+};
+
+TEST_F(HudCoverTest, TheHudFadesOverAHostileAndNoLongerCountsAsCover) {
+  Play({.groups = {Marker("zombie", {-20, 0, 30}) + "," + Straggler()}, .isAttack = false});
+  const VisibleWidget health = Widget("health"), radar = Widget("radar");
+  const Ref<Opacity> healthOpacity = health.object->Get<Opacity>();
+  ASSERT_TRUE(healthOpacity);
+  EXPECT_TRUE(IsCovered(health.middle));
+  EXPECT_TRUE(IsCovered(radar.middle));
+
+  // A zombie whose feet the health bar stands over.
+  const Ray line = Camera::Main()->ScreenPointToRay(health.middle);
+  Enemy()->Object()->SetPosition(line.At(-line.origin.y / line.direction.y));
+  Wait(0.3);
+  EXPECT_EQ(healthOpacity->alpha, HudYield::kYielded);
+  EXPECT_FALSE(IsCovered(health.middle));
+  EXPECT_TRUE(IsCovered(radar.middle));
+
+  Kill(Enemy());
+  Wait(0.3);
+  EXPECT_EQ(healthOpacity->alpha, 1);
+  EXPECT_TRUE(IsCovered(health.middle));
+}
+
+}  // namespace

@@ -172,5 +172,6 @@ void MainUi::ShowRoguelkieXuanZe(const std::string& id1, const std::string& id2,
 void MainUi::LeaveLevel() {
   // Clearing drops every delayed call, so it goes before the home screen asks for its red dots.
   SceneController::instance().Clear();
+  jiesuanInfo->PayOwed();  // A won level may be left before its result shows.
   GoHome();
 }

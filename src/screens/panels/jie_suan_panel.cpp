@@ -42,10 +42,13 @@ void JieSuanPanel::SetUp() {
   xianShiCount = static_cast<int>(ScrollView->Get<UiRect>()->Size().y / PaiHangModelRoot::kHeight);
   xianShiJuZhong = (xianShiCount - 1) / 2;
 
-  // The game was closed after a level had ended, whose totals are already counted.
-  if (const int unpaid = Save::GetInt(EDATA::JieSuanJinbi, 0); unpaid != 0) {
-    if (unpaid > 0) {
-      GameData::instance().SetHuoBi(GameConfig::huoBI_jinBi, SaturatingAdd(Coins(), unpaid));
+  PayOwed();  // The game was closed after a level had ended.
+}
+
+void JieSuanPanel::PayOwed() {
+  if (const int owed = Save::GetInt(EDATA::JieSuanJinbi, 0); owed != 0) {
+    if (owed > 0) {
+      GameData::instance().SetHuoBi(GameConfig::huoBI_jinBi, SaturatingAdd(Coins(), owed));
     }
     Save::SetInt(EDATA::JieSuanJinbi, 0);
   }

@@ -26,6 +26,8 @@ class JieSuanPanel : public Panel {
   /// Fills the screen with the saved result.
   void ShowJieSuanUi(bool isShengLi);
   void OnJiesuanClickBtn(Ref<SceneObject> go);
+  /// Credits the coins of a result that no button collected.
+  void PayOwed();
 
   // The ranking (jie_suan_panel_ranking.cpp).
 

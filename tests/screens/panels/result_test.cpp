@@ -118,6 +118,21 @@ TEST_F(ResultTest, AWonLevelIsPaidOnceIfTheGameIsKilledBeforeItsResultShows) {
   EXPECT_EQ(Save::GetInt("JieSuanJinbi", -1), 0);
 }
 
+// The level is left by the HUD's button in the seconds before its result would show.
+TEST_F(ResultTest, AWonLevelThatIsLeftBeforeItsResultPaysOnTheWayHome) {
+  WriteLevels(kRifle, {30});
+  OpenGame();
+  StartLevel();
+  WinLevelWithoutWaiting();
+  Wait(0.5);
+  Tap("shuaxinBtn");
+  Wait(1);
+  EXPECT_TRUE(IsVisible("kaishiInfo"));
+  EXPECT_EQ(Coins(), 60);
+  EXPECT_EQ(TextOf("jinbiText"), "60");
+  EXPECT_EQ(Save::GetInt("JieSuanJinbi", -1), 0);
+}
+
 // A loss counts, pays, ranks and adds to the lifetime total only the hostiles killed; a roguelike
 // level pays half. The first kill of each is a headshot.
 TEST_F(ResultTest, ALossPaysOnlyForTheKillsMade) {

@@ -1,5 +1,7 @@
 #include "combat/figure.h"
 
+#include "engine/core/random.h"
+
 namespace {
 
 constexpr float kOutOfTheWorld = -10;  // metres
@@ -50,6 +52,7 @@ void Figure::UpdateCapsule() {
 
 void Figure::Collapse(float seconds) {
   pm->mappingWeight = 1;
+  pm->pose = Random::Int(0, pm->PoseCount());
   Tweens::Field(pm, &Ragdoll::pinWeight, 0, seconds);
   Tweens::Field(pm, &Ragdoll::muscleWeight, 0, seconds).OnComplete({pm, &Ragdoll::Kill});
 }

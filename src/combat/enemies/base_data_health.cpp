@@ -12,8 +12,8 @@
 
 namespace {
 
-// In seconds of game time after the death.
-constexpr float kRagdollLife = 5;
+// In seconds of game time after the death. The ragdoll goes with the body: it is what the body
+// lies on and is pushed by.
 constexpr float kCorpseLife = 10;
 
 void SwitchOffAfter(float seconds, Ref<SceneObject> object) {
@@ -59,7 +59,6 @@ void BaseData::Die() {
 
   if (nac) Tweens::Kill(nac->Object());
   SwitchOffAfter(kCorpseLife, Object());
-  if (pm) SwitchOffAfter(kRagdollLife, pm->Object());
 }
 
 // What a death means for the level.

@@ -59,6 +59,6 @@ void Creature::Die() {
   BaseData::Die();
   TraKillTweens();
   Hud().SetJiangShiCount();
-  PlayerAnimator(Clips().jiangShi_die, kSlowFade);
+  deathClip = PlayerAnimator(Clips().jiangShi_die, kSlowFade);
   CurrentLevel()->PlayerMove();
 }

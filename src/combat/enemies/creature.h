@@ -34,6 +34,8 @@ class Creature : public BaseData {
   void StartStriking();
   /// Dies of its own explosion, leaving no body.
   void Vanish();
+  /// The death clip, which Die plays. A ground creature goes limp at its end, where it lies.
+  Ref<AnimationState> deathClip;
 
  private:
   bool isStartAi = false;

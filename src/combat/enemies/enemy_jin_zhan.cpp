@@ -118,5 +118,9 @@ void Enemy_JinZhan::Die() {
     LoadEffectAt(GameConfig::enemy_daZhiZhuPath, Object());
   }
   Creature::Die();
-  if (isZhiZhu_enemt) Object()->SetActive(false);
+  if (isZhiZhu_enemt) {
+    Object()->SetActive(false);
+  } else {
+    FallBy(*deathClip);
+  }
 }

@@ -28,10 +28,28 @@ constexpr float kMuscleFirmness = 0.5f;
 /// step: enough to fold it as a dead body folds, too little to lift it off the ground.
 constexpr float kSlackFirmness = 0.1f;
 
+/// Those that are running, in the order in which they started, which keeps a replay the same.
+std::vector<Ragdoll*> running;
+
 /// The largest of a scale's axes.
 float Largest(Vec3 scale) {
   scale = glm::abs(scale);
   return std::max({scale.x, scale.y, scale.z});
+}
+
+/// Parts are made a little larger than what is seen, so that a near miss still counts. In a fall
+/// they are that much smaller again, so that what is seen lies on the ground.
+constexpr float kHitMargin = 0.05f;  // metres
+
+Solid AsSeen(const Solid& part) {
+  if (part.IsBox()) {
+    return {part.centre, part.rotation, glm::max(part.halfSize - kHitMargin, part.halfSize * 0.5f)};
+  }
+  return part.Grown(-std::min(kHitMargin, part.radius / 2));
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
 /// A hold that is only half given up would still feel rigid.
@@ -59,6 +77,16 @@ void Ragdoll::OnCreate() {
   FindCentre();
   static int created = 0;  // Figures that are made together take turns.
   framesToRefresh_ = created++ % kRefreshFrames;
+}
+
+void Ragdoll::OnEnable() {
+  ColliderGroup::OnEnable();
+  running.push_back(this);
+}
+
+void Ragdoll::OnDisable() {
+  ColliderGroup::OnDisable();
+  std::erase(running, this);
 }
 
 Ref<SceneObject> Ragdoll::FindBone(const std::string& name) const {
@@ -169,6 +197,12 @@ void Ragdoll::Kill() {
   }
 }
 
+int Ragdoll::PoseCount() const {
+  size_t count = 1;
+  for (const Limb& limb : limbs_) count = std::max(count, limb.part->dead.size());
+  return static_cast<int>(count);
+}
+
 void Ragdoll::OnLateUpdate() {
   if (limbs_.empty()) return;
   if (!dead_ && pinWeight >= 1) {
@@ -178,8 +212,15 @@ void Ragdoll::OnLateUpdate() {
     StartFall();
   }
 
+  if (dead_ && !fall_ && std::ranges::any_of(running, [this](Ragdoll* other) {
+        return other->IsHeld() && Meets(*other) && Touches(*other);
+      })) {
+    StartFall();
+  }
+
   if (fall_) {
     for (Limb& limb : limbs_) limb.animated = RigidPose::Of(*limb.bone);
+    fall_->Meet(Obstacles());
     for (fall_->Pass(Clock::GameDelta()); fall_->IsBehind(); fall_->Step()) {
       if (!dead_) HoldToAnimation();
       Slacken();
@@ -192,14 +233,46 @@ void Ragdoll::OnLateUpdate() {
   }
 }
 
+bool Ragdoll::Meets(Ragdoll& other) {
+  if (&other == this || limbs_.empty() || other.limbs_.empty()) return false;
+  const Solid mine = Reach();
+  const Solid theirs = other.Reach();
+  return glm::distance(mine.centre, theirs.centre) < mine.radius + theirs.radius;
+}
+
+bool Ragdoll::Touches(Ragdoll& other) {
+  for (const Limb& limb : limbs_) {
+    const Bounds box = limb.colliders.front()->Shape().Extent();
+    for (const Ref<Collider> part : other.Members()) {
+      if (part->IsRunning() && !part->isTrigger && Overlap(box, part->Shape().Extent())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::vector<Solid> Ragdoll::Obstacles() {
+  std::vector<Solid> found;
+  for (Ragdoll* other : running) {
+    if (!Meets(*other)) continue;
+    for (const Ref<Collider> part : other->Members()) {
+      if (part->IsRunning() && !part->isTrigger) found.push_back(AsSeen(part->Shape()));
+    }
+  }
+  return found;
+}
+
 void Ragdoll::StartFall() {
   MeasureReach();
   fall_.emplace();
-  // Reading a shape puts the part on its bone first, so long as the parts are not yet loose.
+  // Reading a shape puts the part on its bone first, so long as the parts are not yet loose. Once
+  // they are, each part is where its bone was last shown.
   for (int i = 0; i < std::ssize(limbs_); ++i) {
     Limb& limb = limbs_[i];
     const RagdollPart& part = *limb.part;
-    fall_->AddBody(RigidPose::Of(*limb.bone), limb.colliders.front()->Shape(), part.mass);
+    const RigidPose frame = RigidPose::Of(isLoose_ ? *part.Object() : *limb.bone);
+    fall_->AddBody(frame, AsSeen(limb.colliders.front()->Shape()), part.mass);
     if (limb.parent >= 0) {
       fall_->Join(limb.parent, i, {FromEuler(part.middle), part.swing, part.twist, part.isHinge});
     }
@@ -228,9 +301,14 @@ void Ragdoll::Slacken() {
   for (int i = 0; i < std::ssize(limbs_); ++i) {
     const Limb& limb = limbs_[i];
     if (limb.parent < 0) continue;
-    const Quat middle = FromEuler(limb.part->middle);
-    fall_->Bend(i, limb.parent, fall_->Frame(limb.parent).rotation * middle, slack);
+    fall_->Bend(i, limb.parent, fall_->Frame(limb.parent).rotation * SlackAngle(*limb.part), slack);
   }
+}
+
+Quat Ragdoll::SlackAngle(const RagdollPart& part) const {
+  if (part.dead.empty()) return FromEuler(part.middle);
+  const int count = static_cast<int>(part.dead.size());
+  return FromEuler(part.dead[((pose % count) + count) % count]);
 }
 
 void Ragdoll::ShowFall() {

@@ -12,7 +12,7 @@
 /// body. Its object takes the pose of a bone.
 class RagdollPart : public Component {
  public:
-  COMPONENT_FIELDS(Component, bone, mass, middle, swing, twist, isHinge)
+  COMPONENT_FIELDS(Component, bone, mass, middle, swing, twist, isHinge, dead)
 
   std::string bone;  ///< The name of an object among the ragdoll's siblings or below them.
 
@@ -23,6 +23,9 @@ class RagdollPart : public Component {
   float swing = 30;      ///< Degrees from there.
   float twist = 20;      ///< Degrees about the bone's y.
   bool isHinge = false;  ///< It swings about x alone, as a knee does.
+  /// The Euler angles that a limb without muscle sags to, in place of `middle`: a dead body's
+  /// poses, of which the ragdoll's `pose` picks one. Keep them within the joint's range.
+  std::vector<Vec3> dead;
 };
 
 /// The hit parts of a figure, which can also let it collapse. They are its children, each after the
@@ -31,6 +34,9 @@ class RagdollPart : public Component {
 ///
 /// While the pin weight is 1 they cost no simulation, and take their bones' poses only when a ray
 /// comes near or a part's Collider::Shape is read.
+///
+/// A falling body meets the parts of the other ragdolls about it: it rests on those that lie still
+/// and is pushed by the rest. A dead body at rest falls again when a living one walks into it.
 class Ragdoll : public ColliderGroup {
  public:
   COMPONENT_FIELDS(ColliderGroup, mappingWeight, pinWeight, muscleWeight)
@@ -38,11 +44,15 @@ class Ragdoll : public ColliderGroup {
   float mappingWeight = 0;  ///< How far the bones follow the parts, 0 to 1.
   float pinWeight = 1;      ///< How firmly the parts are held where the animation has them.
   float muscleWeight = 1;   ///< How firmly the joints keep the animation's angles.
+  /// Which of the parts' `dead` angles the limbs sag to, counted round each part's list.
+  int pose = 0;
 
   /// The dead state: limp for good, whatever the pin and muscle weights. If the bones follow the
   /// parts, their animator is switched off, so that the fallen pose outlasts this component.
   void Kill();
   bool IsDead() const { return dead_; }
+  /// How many dead poses its parts know: the longest of their lists, and at least 1.
+  int PoseCount() const;
 
   /// Whether its parts are being simulated. That ends when a dead body has come to rest.
   bool IsFalling() const { return fall_.has_value(); }
@@ -55,6 +65,8 @@ class Ragdoll : public ColliderGroup {
                    const std::function<void(Collider&)>& visit) override;
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnLateUpdate() override;
 
  private:
@@ -78,7 +90,18 @@ class Ragdoll : public ColliderGroup {
   void MeasureReach();
   void MeasureSpan(Limb& limb);
 
+  /// Held by its animation, neither falling nor dead.
+  bool IsHeld() const { return !dead_ && !isLoose_; }
+  /// Whether the reaches of the two meet.
+  bool Meets(Ragdoll& other);
+  /// Whether one of its parts' boxes meets one of the other's.
+  bool Touches(Ragdoll& other);
+  /// The shapes of the other ragdolls' parts about it.
+  std::vector<Solid> Obstacles();
+
   void StartFall();
+  /// The target of a limb without muscle.
+  Quat SlackAngle(const RagdollPart& part) const;
   void HoldToAnimation();
   /// Lets the limbs of a body without muscle sag into the middle of their joints' ranges.
   void Slacken();

@@ -125,6 +125,8 @@ struct Simulation::World {
   btSequentialImpulseConstraintSolver solver;
   std::deque<Body> bodies;
   std::deque<Body> ground;
+  std::deque<Body> obstacles;
+  std::vector<Solid> obstacleShapes;
   std::optional<Vec3> groundCentre;
   std::vector<std::unique_ptr<btTypedConstraint>> joints;
   std::vector<Cone> cones;
@@ -151,8 +153,9 @@ void Simulation::AddBody(const RigidPose& frame, const Solid& shape, float mass)
   added.previous = frame;
   added.body.setDamping(kLinearDamping, kAngularDamping);
   added.body.setActivationState(DISABLE_DEACTIVATION);
-  world_->dynamics.addRigidBody(&added.body, btBroadphaseProxy::DefaultFilter,
-                                btBroadphaseProxy::StaticFilter);
+  world_->dynamics.addRigidBody(
+      &added.body, btBroadphaseProxy::DefaultFilter,
+      btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
 }
 
 void Simulation::Join(int parent, int child, const JointLimits& limits) {
@@ -187,6 +190,32 @@ void Simulation::Join(int parent, int child, const JointLimits& limits) {
     world_->joints.push_back(std::move(ball));
   }
   world_->dynamics.addConstraint(world_->joints.back().get());
+}
+
+void Simulation::Meet(const std::vector<Solid>& obstacles) {
+  World& world = *world_;
+  const auto sameForm = [](const Solid& a, const Solid& b) {
+    return a.halfSize == b.halfSize && a.radius == b.radius;
+  };
+  if (std::ranges::equal(obstacles, world.obstacleShapes, sameForm)) {
+    for (int i = 0; i < std::ssize(obstacles); ++i) {
+      btRigidBody& body = world.obstacles[i].body;
+      body.setWorldTransform(BulletPoseOf(obstacles[i]));
+      body.setInterpolationWorldTransform(body.getWorldTransform());
+    }
+  } else {
+    for (Body& each : world.obstacles) world.dynamics.removeRigidBody(&each.body);
+    world.obstacles.clear();
+    for (const Solid& solid : obstacles) {
+      // Moved by hand, they push with no limit to their strength, as the living do.
+      btRigidBody& body = world.obstacles.emplace_back(solid, 0.0f).body;
+      body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body.setActivationState(DISABLE_DEACTIVATION);
+      world.dynamics.addRigidBody(&body, btBroadphaseProxy::KinematicFilter,
+                                  btBroadphaseProxy::DefaultFilter);
+    }
+  }
+  world.obstacleShapes = obstacles;
 }
 
 void Simulation::Step() {

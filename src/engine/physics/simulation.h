@@ -4,6 +4,7 @@
 #include "engine/physics/solid.h"
 
 #include <memory>
+#include <vector>
 
 /// How far a joint lets a limb, which lies along its own y, turn from its parent's rotation.
 struct JointLimits {
@@ -14,7 +15,8 @@ struct JointLimits {
 };
 
 /// A few bodies that fall onto the level's geometry, in a small Bullet world of their own. They
-/// pass through each other and through everything else. Dropping it once they rest ends all cost.
+/// pass through each other, and meet nothing else but the obstacles that they are given. Dropping
+/// it once they rest ends all cost.
 class Simulation {
  public:
   static constexpr float kStep = 1.0f / 60;  // seconds
@@ -29,6 +31,10 @@ class Simulation {
   /// Joins two bodies at the origin of the child's frame. The limits widen to allow the present
   /// pose, so that nothing snaps, and a ball joint's close in again as the limb comes back.
   void Join(int parent, int child, const JointLimits& limits);
+
+  /// Things that are not the level's geometry and that the bodies rest on or are pushed by, such as
+  /// other figures, where they are now. Each call replaces the last.
+  void Meet(const std::vector<Solid>& obstacles);
 
   /// Lets `seconds` pass. Call Step until IsBehind is false.
   void Pass(float seconds) { lead_ -= seconds; }

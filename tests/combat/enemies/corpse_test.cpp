@@ -14,8 +14,9 @@ constexpr float kWidestArm = 70;       // from the trunk's side; 90 is an arm he
 constexpr float kBentElbow = 20;       // at least one of the two
 constexpr float kLegsApart = 12;       // between the thighs, which are parallel in the bind pose
 constexpr float kTurnedHead = 12;      // the face from the chest's front
-constexpr float kHighestBelly = 0.3f;  // above the ground under it: down, not standing or hung
+constexpr float kHighestBelly = 0.4f;  // above what is under it: down, not standing or hung
 constexpr float kSunk = 0.02f;         // metres: how far a part's middle may lie below the ground
+constexpr float kRaisedHead = 0.08f;   // metres between the head's part and the ground under it
 
 // A step, on whose edge the second row of bodies stands, to fall off it or onto it. The third row
 // stands at its foot, facing away from it, to fall against it, and the fourth so before cover.
@@ -32,12 +33,12 @@ class Corpse : public LevelTest {
  protected:
   static constexpr int kRowLength = 8;
 
-  /// Each kind of enemy but the boss, twice, in a row at this height and distance.
-  static std::string Row(float y, float z, const std::string& more = "") {
+  /// Each kind of enemy but the boss, twice, in a row at this height and distance, `x` along.
+  static std::string Row(float y, float z, const std::string& more = "", float x = 0) {
     const std::vector<std::string> kinds = {"zombie", "runner", "gunman", "machineGunner"};
     std::vector<std::string> markers;
     for (int i = 0; i < kRowLength; ++i) {
-      markers.push_back(Marker(kinds[i % kinds.size()], {-7 + 2.0f * i, y, z}, more));
+      markers.push_back(Marker(kinds[i % kinds.size()], {x - 7 + 2.0f * i, y, z}, more));
     }
     return fmt::format("{}", fmt::join(markers, ","));
   }
@@ -54,13 +55,20 @@ class Corpse : public LevelTest {
     Kill(body);
   }
 
+  /// The ground or another body under a part. A ray that starts inside the part misses it.
+  static float SupportUnder(const Solid& part) {
+    const auto hit = Physics::Raycast({part.centre, -kUp}, 10, MaskOf(0, 9));
+    return hit ? hit->point.y : -100;
+  }
+
   static float GroundUnder(Vec3 point) {
     const auto hit = Physics::Raycast({{point.x, 5, point.z}, -kUp}, 10, MaskOf(0));
     return hit ? hit->point.y : -100;
   }
 
-  /// Checks the pose in which a body has come to rest.
-  static void ExpectDead(Ref<BaseData> body) {
+  /// Checks the pose in which a body has come to rest. One that fell against nothing has its head
+  /// on the ground.
+  static void ExpectDead(Ref<BaseData> body, bool fellFreely) {
     const Ref<SceneObject> hips = body->nac->Object()->Find("hips");
     const Ref<SceneObject> chest = hips->Find("spine/chest");
     const auto down = [](Ref<SceneObject> bone) { return bone->Rotation() * -kUp; };
@@ -75,8 +83,11 @@ class Corpse : public LevelTest {
     EXPECT_GT(Degrees(down(hips->Find("thighL")), down(hips->Find("thighR"))), kLegsApart);
     EXPECT_GT(Degrees(chest->Forward(), chest->Find("head")->Forward()), kTurnedHead);
 
-    const Vec3 belly = body->pmHips->Get<Collider>()->Shape().centre;
-    EXPECT_LT(belly.y - GroundUnder(belly), kHighestBelly);
+    const Solid& belly = body->pmHips->Get<Collider>()->Shape();
+    const Solid& head = body->pm->Object()->Find("rig:Head")->Get<Collider>()->Shape();
+    if (fellFreely) EXPECT_LT(head.Extent().min.y - GroundUnder(head.centre), kRaisedHead);
+
+    EXPECT_LT(belly.centre.y - SupportUnder(belly), kHighestBelly);
     for (const Ref<Collider> part : body->pm->Object()->GetAllInTree<Collider>()) {
       const Vec3 middle = part->Shape().centre;
       EXPECT_GT(middle.y, GroundUnder(middle) - kSunk) << part->Object()->name;
@@ -91,7 +102,8 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
   };
   const std::string boss = Marker("boss", {9, 0, 8}, Path({{0, 0, 0}}));
   const std::string rows = Row(0, 8) + "," + Row(kStepHeight, kStepEdge + 0.2f) + "," +
-                           Row(0, kStepEdge - 0.3f, R"("rotation": 180)") + "," +
+                           // Between those of the row above, which may fall onto them.
+                           Row(0, kStepEdge - 0.3f, R"("rotation": 180)", 1) + "," +
                            Row(0, kCoverFace - 0.3f, R"("rotation": 180)");
   Load({.groups = {rows + "," + boss, Straggler()},
         .civilians = Marker("civilian", {-9, 0, 8}) + "," +
@@ -104,6 +116,7 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
   // collapse.
   std::vector<std::pair<Ref<BaseData>, bool>> bodies;
   for (int i = 0; i < kRowLength * 4 + 1; ++i) bodies.emplace_back(Enemy(i), i % kRowLength < 4);
+  const int onFlatGround = kRowLength;
   for (const Ref<BaseData> civilian : CurrentLevel()->pingMinList) {
     bodies.emplace_back(civilian, false);
   }
@@ -123,12 +136,13 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
     EXPECT_EQ(body->pm->pinWeight < 0.5f, collapses) << body->Object()->name;
   }
   Wait(5.5);
-  for (const auto& [body, collapses] : bodies) {
+  for (int i = 0; i < std::ssize(bodies); ++i) {
+    const auto& [body, collapses] = bodies[i];
     SCOPED_TRACE(fmt::format("{} at {} {}", body->Object()->name, body->Position().y,
                              collapses ? "collapsed" : "by its clip"));
     EXPECT_TRUE(body->pm->IsDead());
     EXPECT_FALSE(body->pm->IsFalling());
-    ExpectDead(body);
+    ExpectDead(body, i < onFlatGround || body->isPingMin || body->isJingCha);
   }
 }
 

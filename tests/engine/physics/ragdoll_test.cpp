@@ -188,8 +188,81 @@ TEST_F(RagdollTest, TheSameFallEndsTheSameAndIsSmoothInSlowMotion) {
     RunSeconds(4);
     end = figure.BonePositions();
     EXPECT_NEAR(figure.hips->Position().y, 0.25, 0.2);
+    figure.root->SetActive(false);
   }
   EXPECT_EQ(ends[0], ends[1]);
+}
+
+TEST_F(RagdollTest, EachDeadPoseLaysTheHeadOnTheGroundAndTheyDiffer) {
+  std::vector<Quat> heads;
+  const int poses = SpawnFigure({0, 0, 9}).ragdoll->PoseCount();
+  ASSERT_GE(poses, 3);
+  for (int pose = 0; pose < poses; ++pose) {
+    for (const float lean : {-25, 25}) {  // on its back, on its face
+      SCOPED_TRACE(testing::Message() << "pose " << pose << " lean " << lean);
+      const Figure figure = SpawnFigure(Vec3{0});
+      figure.ragdoll->pose = pose;
+      figure.root->SetEulerAngles({lean, 40, 0});
+      Collapse(figure);
+      EXPECT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 4.5));
+      // The skeleton's head is a ball of radius 0.21 about this point.
+      EXPECT_LT(figure.head->LocalToWorld({0, 0.22, 0}).y, 0.21f + 0.05f);
+      heads.push_back(glm::conjugate(figure.head->Parent()->Parent()->Rotation()) *
+                      figure.head->Rotation());
+      figure.root->SetActive(false);
+    }
+  }
+  for (int a = 0; a < std::ssize(heads); a += 2) {
+    for (int b = a + 2; b < std::ssize(heads); b += 2) {
+      const float w = std::abs((glm::conjugate(heads[a]) * heads[b]).w);
+      EXPECT_GT(glm::degrees(2 * std::acos(std::min(w, 1.0f))), 15) << a << " " << b;
+    }
+  }
+}
+
+TEST_F(RagdollTest, ABodyDroppedOnAnotherRestsOnIt) {
+  const Figure below = SpawnFigure(Vec3{0});
+  below.root->SetEulerAngles({25, 0, 0});
+  Collapse(below);
+  ASSERT_TRUE(RunUntil([&] { return !below.ragdoll->IsFalling(); }, 4.5));
+  const Vec3 lying = below.hips->Position();
+
+  // It falls across the other's middle.
+  const Figure above = SpawnFigure({lying.x - 0.7f, 0, lying.z});
+  above.root->SetEulerAngles({25, 90, 0});
+  Collapse(above);
+  ASSERT_TRUE(RunUntil([&] { return !above.ragdoll->IsFalling(); }, 4.5));
+  const Ref<SceneObject> chest = above.hips->Find("spine/chest");
+  EXPECT_NEAR(chest->Position().x, lying.x, 0.4f);
+  EXPECT_GT(chest->Position().y, lying.y + 0.1f);
+  EXPECT_THAT(below.hips->Position(), IsNear(lying, 0.01f));
+}
+
+TEST_F(RagdollTest, ABodyFallsAgainstATrafficConeAndRestsAgainstIt) {
+  const auto cone = Spawn(R"({"extends": "Kit/Street/cone", "position": [0, 0, 1.1]})");
+  const Figure figure = SpawnFigure(Vec3{0});
+  figure.root->SetEulerAngles({25, 0, 0});
+  Collapse(figure);
+  RunSeconds(4);
+  figure.hips->ForEachInTree([&](SceneObject& bone) {
+    const Vec3 off = bone.Position() - cone->Position();
+    EXPECT_FALSE(glm::length(Vec2{off.x, off.z}) < 0.15f && off.y < 0.6f) << bone.name;
+  });
+}
+
+TEST_F(RagdollTest, AFigureThatWalksIntoADeadBodyPushesItAside) {
+  const Figure dead = SpawnFigure(Vec3{0});
+  dead.root->SetEulerAngles({-25, 90, 0});
+  Collapse(dead);
+  ASSERT_TRUE(RunUntil([&] { return !dead.ragdoll->IsFalling(); }, 4.5));
+  const Vec3 lying = dead.hips->Position();
+
+  const Figure walker = SpawnFigure({-0.3f, 0, -2});
+  for (float z = -2; z < 2; z += 0.025f) {  // 1.5 m a second
+    walker.root->SetPosition({-0.3f, 0, z});
+    RunFrames();
+  }
+  EXPECT_GT(glm::distance(dead.hips->Position(), lying), 0.15f);
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ void PlayerMoveAnimationState::EndStepOut() {
 
 void PlayerMoveAnimationState::StepBack() {
   Owner()->isShootState = false;
+  // A press on the button's place steps out again at once, though the button fades in only later.
+  const Ref<Image> button = Hud().gameInfo.tuozhuaiGo;
+  Tweens::Kill(button);
+  button->SetCatchesPointer(true);
   const Ref<AnimationState> clip = Owner()->PlayerAnimator(Clips().shoot_stand, kClipSpeed);
   const float seconds = clip->Length() / kClipSpeed;
   movelMoveOffset(false, Vec3{0}, seconds - kSlideBackLead);

@@ -63,6 +63,37 @@ TEST_F(FireControlTest, ASingleShotGunFiresAtEachReleaseAndLingers) {
   EXPECT_FALSE(IsOut());
 }
 
+// After the release the character lingers, steps back, and the button fades in again. A press at
+// any moment of that, on the button's place, steps out again and the next release fires.
+class PressAfterShotTest : public FireControlTest,
+                           public testing::WithParamInterface<std::tuple<const char*, double>> {
+ public:
+  /// The single-shot guns.
+  static constexpr const char* kGuns[] = {kPistol, kSniper};
+  /// Seconds after the step back begins: its start, its middle, its end, the button's fade-in.
+  static constexpr double kMoments[] = {0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.5};
+};
+
+TEST_P(PressAfterShotTest, StepsOutAgainAndTheNextReleaseFires) {
+  const auto [gun, moment] = GetParam();
+  Start(gun);
+  StepOut();
+  AimAway();
+  FingerUp();
+  const int rounds = CurrentPlayer()->ziDanCurrent;
+  ASSERT_TRUE(WaitUntil([] { return !IsOut(); }, 1));
+  Wait(moment);
+  FingerDown(button_);
+  EXPECT_TRUE(WaitUntil(IsOut, 1));
+  FingerUp();
+  EXPECT_EQ(CurrentPlayer()->ziDanCurrent, rounds - 1);
+  EXPECT_TRUE(WaitUntil([] { return !IsOut(); }, 1)) << "it stays out";
+}
+
+INSTANTIATE_TEST_SUITE_P(GunsAndMoments, PressAfterShotTest,
+                         testing::Combine(testing::ValuesIn(PressAfterShotTest::kGuns),
+                                          testing::ValuesIn(PressAfterShotTest::kMoments)));
+
 class HeldTriggerTest : public FireControlTest, public testing::WithParamInterface<const char*> {
  public:
   /// A single-shot gun and an automatic one.

@@ -70,7 +70,7 @@ void JieSuanPanel::SaveResult(bool isShengLi) {
   AddToTotal(EDATA::headshotsEnemiesCount, headshotCount);
 
   addJinBi = LevelCoins(killCount, headshotCount, level->levelData.IsRoguelike());
-  AddToTotal(EDATA::JieSuanJinbi, addJinBi);  // With whatever a level left unseen still owes.
+  AddToTotal(EDATA::JieSuanJinbi, addJinBi);  // Never over coins still owed.
   isPaid_ = false;
 
   rankPoints = std::min(killCount / kKillsPerPoint, kMostPoints);

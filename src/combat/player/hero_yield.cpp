@@ -16,6 +16,14 @@ constexpr float kDressing = 0.15f;  // metres
 /// Where a hostile is looked for, as shares of its reach above and below its middle.
 constexpr std::array kHeights{-0.5f, 0.f, 0.35f, 0.6f};
 
+/// From `point` to the nearest point of the segment from `from` to `to`.
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+  const Vec3 way = to - from;
+  const float along =
+      std::clamp(glm::dot(point - from, way) / std::max(glm::dot(way, way), 1e-9f), 0.f, 1.f);
+  return glm::distance(point, from + way * along);
+}
+
 }  // namespace
 
 void HeroYield::Init(Ref<playerData> player) {
@@ -29,24 +37,32 @@ void HeroYield::Init(Ref<playerData> player) {
 }
 
 void HeroYield::OnLateUpdate() {
+  if (Clock::RealTime() >= nextLook_) {
+    hiding_ = HidesAHostile();
+    nextLook_ = Clock::RealTime() + kLookInterval;
+  }
   const float step = Clock::RealDelta() * (1 - kThinned) / kFadeSeconds;
-  group_->shown = HidesAHostile() ? std::max(kThinned, group_->shown - step)
-                                  : std::min(1.f, group_->shown + step);
+  group_->shown =
+      hiding_ ? std::max(kThinned, group_->shown - step) : std::min(1.f, group_->shown + step);
 }
 
 bool HeroYield::HidesAHostile() const {
   const Ref<SceneData> level = CurrentLevel();
   const Ref<Camera> camera = Camera::Main();
   // On a walk the controls are off, and the character fills much of the picture.
-  if (!level || level->player != player_ || !camera || player_->isDie || player_->isMoveState) {
+  if (!level || level->player != player_ || !camera || !player_->pm || player_->isDie ||
+      player_->isMoveState) {
     return false;
   }
   const Vec3 eye = camera->Object()->Position();
-  std::vector<Solid> dressed;
-  for (const Ref<Collider> part : parts_) {
-    if (part->IsRunning()) dressed.push_back(part->Shape().Grown(kDressing));
-  }
+  const Solid whole = player_->pm->Reach();
+  std::vector<Solid> dressed;  // posed only when a hostile comes near the character's reach
   const auto isBehind = [&](Vec3 point) {
+    if (dressed.empty()) {
+      for (const Ref<Collider> part : parts_) {
+        if (part->IsRunning()) dressed.push_back(part->Shape().Grown(kDressing));
+      }
+    }
     const Ray line{eye, Normalized(point - eye)};
     const float length = glm::distance(eye, point);
     return std::ranges::any_of(dressed, [&](const Solid& part) {
@@ -57,6 +73,8 @@ bool HeroYield::HidesAHostile() const {
   for (const Ref<BaseData> hostile : level->jiangShiList) {
     if (!hostile->IsInPlay() || !hostile->pm) continue;
     const Solid reach = hostile->pm->Reach();
+    const float apart = DistanceToSegment(whole.centre, eye, reach.centre);
+    if (apart > whole.radius + reach.radius + kDressing) continue;
     for (const float height : kHeights) {
       if (isBehind(reach.centre + kUp * height * reach.radius)) return true;
     }

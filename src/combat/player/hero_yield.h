@@ -11,8 +11,9 @@ class playerData;
 /// as the camera sees it, so that what comes at the cover is never hidden behind its back.
 class HeroYield : public Component {
  public:
-  static constexpr float kThinned = 0.25f;     ///< Of its pixels, while it hides a hostile.
-  static constexpr float kFadeSeconds = 0.1f;  // of real time, from one end to the other
+  static constexpr float kThinned = 0.25f;       ///< Of its pixels, while it hides a hostile.
+  static constexpr float kFadeSeconds = 0.1f;    // of real time, from one end to the other
+  static constexpr double kLookInterval = 0.05;  // real seconds between looks for hostiles
 
   void Init(Ref<playerData> player);
   void OnLateUpdate() override;
@@ -24,4 +25,6 @@ class HeroYield : public Component {
   Ref<playerData> player_;
   Ref<FadeGroup> group_;
   std::vector<Ref<Collider>> parts_;  ///< Of its ragdoll.
+  bool hiding_ = false;               ///< At the last look.
+  double nextLook_ = 0;               // real time
 };

@@ -17,19 +17,6 @@ void AddBounds(const Placement& place, float margin, std::vector<Box>& kept) {
   }
 }
 
-/// Where the marked object lies at rest, below the canvas placed at `canvas`.
-Placement PlaceAtRest(const Placement& canvas, Ref<SceneObject> object) {
-  std::vector<Ref<SceneObject>> line;
-  for (Ref<SceneObject> step = object; step != canvas.object; step = step->Parent()) {
-    line.push_back(step);
-  }
-  Placement place = canvas;
-  for (auto step = line.rbegin(); step != line.rend(); ++step) {
-    place = PlaceChild(place, *step, *step == object);
-  }
-  return place;
-}
-
 }  // namespace
 
 std::vector<Box> KeptClear() {

@@ -94,6 +94,18 @@ Placement PlaceCanvas(Ref<Canvas> canvas) {
           .clip = {.max = Screen::Size()}};
 }
 
+Placement PlaceAtRest(const Placement& canvas, Ref<SceneObject> object) {
+  std::vector<Ref<SceneObject>> line;
+  for (Ref<SceneObject> step = object; step != canvas.object; step = step->Parent()) {
+    line.push_back(step);
+  }
+  Placement place = canvas;
+  for (auto step = line.rbegin(); step != line.rend(); ++step) {
+    place = PlaceChild(place, *step, *step == object);
+  }
+  return place;
+}
+
 Vec2 Placement::FromScreen(Vec2 pixel) const {
   const Vec2 offset = pixel - origin;
   return Vec2{Cross(offset, up), Cross(right, offset)} / Cross(right, up);

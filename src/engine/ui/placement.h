@@ -52,6 +52,10 @@ Placement PlaceChild(const Placement& parent, Ref<SceneObject> child, bool atRes
 /// Where a running canvas lies: over the whole screen.
 Placement PlaceCanvas(Ref<Canvas> canvas);
 
+/// Where an object below the canvas placed at `canvas` lies at rest, as PlaceChild's `atRest` has
+/// it, whether or not it and those above it are active.
+Placement PlaceAtRest(const Placement& canvas, Ref<SceneObject> object);
+
 /// Every active object on every canvas, from the bottom to the top, less those scaled to nothing.
 /// Nothing is kept from frame to frame, so moving a widget costs no more than moving its object.
 std::vector<Placement> PlaceWidgets(Purpose purpose);

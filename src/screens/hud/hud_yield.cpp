@@ -4,10 +4,13 @@
 #include "combat/context.h"
 #include "combat/level/scene_data.h"
 #include "engine/core/clock.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,29 +26,35 @@ void HudYield::Init(const MainUiGameInfo& hud) {
            hud.ziDanCountText->Object()->Parent(), hud.reloadButton->Object(),
            hud.tuozhuaiGo->Object(), hud.reloadRoot, hud.kulouModel->Object(), hud.baotou->Object(),
            hud.yindao1, hud.yindao2}) {
-    furniture_.push_back(widget->GetOrAdd<Opacity>());
+    furniture_.push_back({widget->GetOrAdd<Opacity>()});
   }
 }
 
 void HudYield::OnLateUpdate() {
-  const std::vector<Box> hostiles = HostilesOnScreen();
-  std::vector<Ref<Opacity>> covering;
-  if (!hostiles.empty()) {
-    for (const Placement& place : PlaceWidgets(Purpose::kDrawing)) {
-      const Ref<Opacity> opacity = place.object->Get<Opacity>();
-      if (!opacity || !std::ranges::count(furniture_, opacity)) continue;
-      const Box box = place.Bounds();
-      if (std::ranges::any_of(hostiles,
-                              [&](const Box& hostile) { return Overlap(box, hostile); })) {
-        covering.push_back(opacity);
-      }
-    }
+  if (Clock::RealTime() >= nextLook_) {
+    Look();
+    nextLook_ = Clock::RealTime() + kLookInterval;
   }
   const float step = Clock::RealDelta() * (1 - kYielded) / kFadeSeconds;
-  for (const Ref<Opacity> opacity : furniture_) {
-    const bool yields = std::ranges::count(covering, opacity) > 0;
+  for (const auto& [opacity, yields] : furniture_) {
     opacity->alpha =
         yields ? std::max(kYielded, opacity->alpha - step) : std::min(1.f, opacity->alpha + step);
+  }
+}
+
+void HudYield::Look() {
+  const std::vector<Box> hostiles = HostilesOnScreen();
+  const Placement whole = PlaceCanvas(Object()->GetInParents<Canvas>());
+  for (auto& [opacity, yields] : furniture_) {
+    const Ref<SceneObject> widget = opacity->Object();
+    if (hostiles.empty() || !widget->IsActiveInHierarchy()) {
+      yields = false;
+      continue;
+    }
+    // At rest, so that a banner yields as it pops up, and not only once it has grown.
+    const Box box = PlaceAtRest(whole, widget).Bounds();
+    yields =
+        std::ranges::any_of(hostiles, [&](const Box& hostile) { return Overlap(box, hostile); });
   }
 }
 
@@ -53,21 +62,17 @@ std::vector<Box> HudYield::HostilesOnScreen() {
   const Ref<SceneData> level = CurrentLevel();
   const Ref<Camera> camera = Camera::Main();
   std::vector<Box> boxes;
-  if (!level || !camera) return boxes;
+  if (!level || !camera || camera->orthographic) return boxes;
+  // Pixels across a metre at a metre's depth.
+  const float scale = Screen::Size().y / (2 * std::tan(glm::radians(camera->fieldOfView) / 2));
   for (const Ref<BaseData> hostile : level->jiangShiList) {
     if (!hostile->IsInPlay() || !hostile->pm) continue;
-    const Bounds reach = hostile->pm->Reach().Extent();
-    Box box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-    bool inFront = true;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point{corner & 1 ? reach.max.x : reach.min.x,
-                       corner & 2 ? reach.max.y : reach.min.y,
-                       corner & 4 ? reach.max.z : reach.min.z};
-      const Vec3 pixel = camera->WorldToScreenPoint(point);
-      inFront &= pixel.z > 0;
-      box = {glm::min(box.min, Vec2{pixel}), glm::max(box.max, Vec2{pixel})};
-    }
-    if (inFront) boxes.push_back(box);
+    const Solid reach = hostile->pm->Reach();
+    const Vec3 middle = camera->WorldToScreenPoint(reach.centre);
+    // Its whole sphere lies in front of the camera.
+    if (middle.z <= reach.radius) continue;
+    const float radius = reach.radius * scale / (middle.z - reach.radius);
+    boxes.push_back({Vec2{middle} - radius, Vec2{middle} + radius});
   }
   return boxes;
 }

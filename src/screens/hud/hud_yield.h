@@ -12,16 +12,25 @@ struct MainUiGameInfo;
 /// behind it on the screen, so that nothing that fights the player is hidden by the HUD.
 class HudYield : public Component {
  public:
-  static constexpr float kYielded = 0.3f;      ///< The alpha of a widget over a hostile.
-  static constexpr float kFadeSeconds = 0.1f;  // of real time, from one end to the other
+  static constexpr float kYielded = 0.3f;        ///< The alpha of a widget over a hostile.
+  static constexpr float kFadeSeconds = 0.1f;    // of real time, from one end to the other
+  static constexpr double kLookInterval = 0.05;  // real seconds between looks for hostiles
 
   /// Takes the widgets that yield from the HUD.
   void Init(const MainUiGameInfo& hud);
   void OnLateUpdate() override;
 
  private:
-  /// Where the hostiles in play are on the screen, in pixels from the bottom left.
+  struct Piece {
+    Ref<Opacity> opacity;
+    bool yields = false;  ///< At the last look.
+  };
+
+  /// Finds which pieces stand over a hostile.
+  void Look();
+  /// Around the hostiles in play on the screen, in pixels from the bottom left.
   static std::vector<Box> HostilesOnScreen();
 
-  std::vector<Ref<Opacity>> furniture_;
+  std::vector<Piece> furniture_;
+  double nextLook_ = 0;  // real time
 };

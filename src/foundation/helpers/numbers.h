@@ -17,6 +17,14 @@ constexpr int Saturate(int64_t value) {
 /// A sum that stops at the ends of int. Saved counters and balances may hold anything.
 constexpr int SaturatingAdd(int a, int b) { return Saturate(int64_t{a} + b); }
 
+/// The number of digits after the decimal point of a number written as `text`: 1 for "2.5".
+constexpr int DecimalPlaces(std::string_view text) {
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos) return 0;
+  const size_t end = text.find_first_not_of("0123456789", point + 1);
+  return static_cast<int>((end == std::string_view::npos ? text.size() : end) - point - 1);
+}
+
 /// The decimal number that `text` is, blanks around it aside. Nothing if it is no finite number
 /// that a T can hold.
 template <class T>

@@ -109,6 +109,7 @@ void RoguelikeData::Read(const TableRow& row) {
   des_i18 = row.Text("des_i18");
   type = row.Text("type");
   typeValue = row.Float("typeValue");
+  typeValueDecimals = DecimalPlaces(row.Text("typeValue"));
 }
 
 void LanguageJsonData::Read(const TableRow& row) {

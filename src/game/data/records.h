@@ -109,7 +109,8 @@ struct RoguelikeData : JsonBaseData {
   std::string des;      ///< Its description.
   std::string des_i18;  ///< The description that is shown, in which "{0}" stands for the value.
   std::string type;
-  float typeValue = 0;  ///< The strength of one pick, in per cent; a decimal in its text.
+  float typeValue = 0;        ///< The strength of one pick, in per cent; a decimal in its text.
+  int typeValueDecimals = 0;  ///< The digits after the point in that text.
 };
 
 /// A text in each language. No such table ships.

@@ -23,7 +23,9 @@ void RoguelikeXuanZeInfoPanel::Init(const std::string& perkId) {
   if (!perk) return;
   const float value = perk->typeValue * static_cast<float>(ResetXing() + 1);
   nameText->text = perk->name_i18;
-  desText->text = FillPlaceholders(perk->des_i18, {fmt::format("{}", value)});
+  // As many decimals as the table writes: a float's product may end in a trace of rounding.
+  desText->text =
+      FillPlaceholders(perk->des_i18, {fmt::format("{:.{}f}", value, perk->typeValueDecimals)});
   IconManager::instance().SetIcon(iconImage, perk->iconPath);
 }
 

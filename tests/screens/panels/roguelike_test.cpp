@@ -9,9 +9,11 @@ namespace {
 class RoguelikeTest : public ScreensTest {
  protected:
   /// Starts a level with this many enemies, in which the only perk is more damage.
-  void Start(int enemies) {
-    WriteTable("RoguelikeData", {R"("id": "5", "name": "", "name_i18": "Power", "des": "",
-        "des_i18": "Damage +{0}%", "iconPath": "Ui/Perks/5", "type": "5", "typeValue": "10")"});
+  void Start(int enemies, const std::string& strength = "10") {
+    WriteTable("RoguelikeData", {fmt::format(R"("id": "5", "name": "", "name_i18": "Power",
+        "des": "", "des_i18": "Damage +{{0}}%", "iconPath": "Ui/Perks/5", "type": "5",
+        "typeValue": "{}")",
+                                             strength)});
     WriteLevels(kRifle, {enemies});
     OpenGame();
     StartRoguelikeLevel();
@@ -82,6 +84,16 @@ TEST_F(RoguelikeTest, BankedKillsBringTheirOffersOneAfterAnotherUntilNoPerkIsLef
   EXPECT_FALSE(IsOffered());
   EXPECT_EQ(Clock::TimeScale(), 1);
   EXPECT_EQ(TextOf("energyText"), "Lv.5");
+}
+
+TEST_F(RoguelikeTest, ACardWritesTheStrengthWithTheTablesDecimals) {
+  Start(72, "2.2");
+  KillFirst(70);
+  for (const char* text : {"Damage +2.2%", "Damage +4.4%", "Damage +6.6%"}) {
+    ASSERT_TRUE(IsOffered()) << text;
+    EXPECT_EQ(TextOf("desText"), text);
+    Pick();
+  }
 }
 
 TEST_F(RoguelikeTest, TheWinningKillOffersNoPerk) {

@@ -19,6 +19,27 @@ namespace {
 constexpr int kFirstRank = 20000;
 constexpr float kRowHeight = PaiHangModelRoot::kHeight;
 
+/// Draws the rivals' names, ids 1 to one below the table's count, each once before any comes again.
+class RivalNames {
+ public:
+  explicit RivalNames(int tableSize) : last_(std::max(tableSize - 1, 1)) {}
+
+  int Draw() {
+    if (left_.empty()) {
+      for (int id = 1; id <= last_; ++id) left_.push_back(id);
+    }
+    const int drawn = Random::Int(0, static_cast<int>(left_.size()));
+    std::swap(left_[drawn], left_.back());
+    const int id = left_.back();
+    left_.pop_back();
+    return id;
+  }
+
+ private:
+  int last_;
+  std::vector<int> left_;
+};
+
 }  // namespace
 
 int JieSuanPanel::PlayerRow(int rank) const {
@@ -26,7 +47,7 @@ int JieSuanPanel::PlayerRow(int rank) const {
 }
 
 std::vector<PaiHangInfo> JieSuanPanel::SaveRankAllInit(int paiMing, int RankJiFen) const {
-  const int names = static_cast<int>(JsonManager::instance().GetJsonAllList<NameJsonData>().size());
+  RivalNames names{static_cast<int>(JsonManager::instance().GetJsonAllList<NameJsonData>().size())};
   const int playerRow = PlayerRow(paiMing);
   std::vector<PaiHangInfo> rows;
   for (int i = 0; i < paiHangContent->ChildCount(); ++i) {
@@ -34,7 +55,7 @@ std::vector<PaiHangInfo> JieSuanPanel::SaveRankAllInit(int paiMing, int RankJiFe
     row.paiMing = SaturatingAdd(paiMing, i - playerRow);
     int lead = 0;  // Over the player: about a point for each row.
     if (i != playerRow) {
-      row.nameId = Random::Int(1, std::max(names, 1));
+      row.nameId = names.Draw();
       lead = playerRow - i - Random::Int(0, 2);
     }
     row.jiFen = std::max(SaturatingAdd(RankJiFen, lead), 0);

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -241,5 +243,35 @@ TEST_F(ResultTest, RowsAreMadeAroundThePlayerWhateverTheirNumber) {
     EXPECT_THAT(rows[i].jiFen, testing::AnyOf(std::max(6 - i, 0), std::max(5 - i, 0)));
   }
 }
+
+class RivalNamesTest : public ResultTest, public testing::WithParamInterface<int> {};
+
+// Ten rows, nine of them rivals, drawn from the name table's ids below its last, as the table's
+// text expects. No name comes twice while another is left.
+TEST_P(RivalNamesTest, NoRivalIsNamedTwiceWhileAnotherNameIsLeft) {
+  const int names = GetParam();
+  std::vector<std::string> rows;
+  for (int id = 1; id <= names; ++id) {
+    rows.push_back(fmt::format(R"("id": "{0}", "name": "Rival{0}", "guojiaPath": "")", id));
+  }
+  WriteTable("NameJsonData", rows);
+  OpenGame();
+  JieSuanPanel& panel = *Hud().jiesuanInfo;
+  while (panel.paiHangContent->ChildCount() > 10) Scene::DestroyNow(panel.paiHangContent->Child(0));
+
+  for (int draw = 0; draw < 5; ++draw) {
+    std::map<int, int> uses;
+    for (const PaiHangInfo& row : panel.SaveRankAllInit(20000, 0)) {
+      if (row.nameId != 0) ++uses[row.nameId];
+    }
+    ASSERT_EQ(std::ssize(uses), std::min(names - 1, 9));
+    EXPECT_GE(uses.begin()->first, 1);
+    EXPECT_LT(uses.rbegin()->first, names);
+    const auto [fewest, most] = std::ranges::minmax(uses | std::views::values);
+    EXPECT_LE(most - fewest, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TableSizes, RivalNamesTest, testing::Values(60, 10, 5));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/widgets.h"
 
+#include "game/data/records.h"
+#include "game/startup/game_config.h"
 #include "foundation/helpers/game_utils.h"
 #include "foundation/ui/ui_event_listener.h"
 #include "engine/scene/scene.h"
@@ -23,6 +25,12 @@ Tween TweenFill(Ref<Image> image, float to, float seconds) {
 }
 
 std::string PercentText(float share) { return fmt::format("{:.0f}%", std::trunc(share * 100)); }
+
+void ShowPrice(const Money& price, Ref<Image> coin, Ref<Image> brick, Ref<Label> amount) {
+  Show(coin, price.type == GameConfig::huoBI_jinBi);
+  Show(brick, price.type != GameConfig::huoBI_jinBi);
+  SetNumber(amount, price.count);
+}
 
 std::string ChangeText(int current, int next) {
   return fmt::format("{}><color={}>{}</color>", current, next < current ? "#FF0000" : "#FFC451",

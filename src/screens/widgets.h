@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+struct Money;
+
 /// Gets the object that was clicked.
 using ClickHandler = Delegate<Ref<SceneObject>>;
 
@@ -26,6 +28,9 @@ Tween TweenFill(Ref<Image> image, float to, float seconds);
 
 /// A share such as 0.257 as "25%".
 std::string PercentText(float share);
+
+/// Shows the amount of a price with the icon of its currency, coins or gold bricks.
+void ShowPrice(const Money& price, Ref<Image> coin, Ref<Image> brick, Ref<Label> amount);
 
 /// "10>12", with the second figure in gold, or in red if it is the smaller.
 std::string ChangeText(int current, int next);

@@ -28,12 +28,6 @@ inline constexpr char ShengYin_System[] = "ShengYin_System";
 /// Bool, true: vibration is on.
 inline constexpr char ZhenDong_System[] = "ZhenDong_System";
 
-// Int, 1: the upgrade screen's levels of character, pistol, sniper rifle and automatic rifle.
-inline constexpr char JueSe_Level[] = "JueSe_Level";
-inline constexpr char ShouQiang_Level[] = "ShouQiang_Level";
-inline constexpr char JuJiQiang_Level[] = "JuJiQiang_Level";
-inline constexpr char JiQiang_Level[] = "JiQiang_Level";
-
 // Text, empty: the EquippedItem among sniper rifles, automatic rifles, pistols and characters.
 inline constexpr char JuJiQiang_Use_Id_Level[] = "JuJiQiang_Use_Id_Level";
 inline constexpr char JiQiang_Use_Id_Level[] = "JiQiang_Use_Id_Level";

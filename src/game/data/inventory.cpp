@@ -2,6 +2,7 @@
 
 #include "foundation/helpers/numbers.h"
 #include "foundation/helpers/text.h"
+#include "engine/core/log.h"
 #include "engine/save/save.h"
 
 #include <fmt/core.h>
@@ -77,6 +78,17 @@ std::string Inventory::ToString() const {
 InventoryItem* Inventory::Find(std::string_view id) {
   const auto found = std::ranges::find(items, id, &InventoryItem::id);
   return found == items.end() ? nullptr : &*found;
+}
+
+bool StoreOwned(const ItemKind& kind, std::string_view id, int level) {
+  Inventory inventory = Inventory::Load(kind);
+  InventoryItem* item = inventory.Find(id);
+  if (!item) return false;
+  item->owned = true;
+  item->level = level;
+  Log::Error("replacedStr={}", inventory.ToString());
+  inventory.Store(kind);
+  return true;
 }
 
 bool PrepareInventory(const ItemKind& kind, const std::vector<std::string>& ids) {

@@ -13,19 +13,14 @@ struct ItemKind {
   const char* type;  ///< The gun's code; empty for characters.
   const char* equippedKey;
   const char* inventoryKey;
-  const char* upgradeLevelKey;  ///< Of the upgrade screen.
 };
 
 inline constexpr ItemKind kGunKinds[] = {
-    {GameConfig::qiangType_juJiQiang, EDATA::JuJiQiang_Use_Id_Level, EDATA::juJiQiangAll_Level,
-     EDATA::JuJiQiang_Level},
-    {GameConfig::qiangType_jiQiang, EDATA::JiQiang_Use_Id_Level, EDATA::jiQiangAll_Level,
-     EDATA::JiQiang_Level},
-    {GameConfig::qiangType_shouQiang, EDATA::ShouQiang_Use_Id_Level, EDATA::shouQiangAll_Level,
-     EDATA::ShouQiang_Level},
+    {GameConfig::qiangType_juJiQiang, EDATA::JuJiQiang_Use_Id_Level, EDATA::juJiQiangAll_Level},
+    {GameConfig::qiangType_jiQiang, EDATA::JiQiang_Use_Id_Level, EDATA::jiQiangAll_Level},
+    {GameConfig::qiangType_shouQiang, EDATA::ShouQiang_Use_Id_Level, EDATA::shouQiangAll_Level},
 };
-inline constexpr ItemKind kCharacterKind{"", EDATA::renWu_Use_Id_Level, EDATA::renWu_All_Level,
-                                         EDATA::JueSe_Level};
+inline constexpr ItemKind kCharacterKind{"", EDATA::renWu_Use_Id_Level, EDATA::renWu_All_Level};
 
 /// Null for a code that stands for no gun.
 const ItemKind* FindGunKind(std::string_view type);
@@ -61,6 +56,9 @@ struct Inventory {
 
   std::vector<InventoryItem> items;
 };
+
+/// Saves the entry `id` of a kind as owned, at `level`. False if the inventory has no such entry.
+bool StoreOwned(const ItemKind& kind, std::string_view id, int level);
 
 /// Gives a kind whose table holds `ids` its first-run inventory and equipped item, or mends damaged
 /// ones, keeping what can be read. Sound ones are not written. Returns whether it is the first run.

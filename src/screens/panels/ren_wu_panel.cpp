@@ -1,6 +1,7 @@
 #include "screens/panels/ren_wu_panel.h"
 
 #include "screens/hud/main_ui.h"
+#include "screens/panels/equipped_upgrade.h"
 #include "screens/widgets.h"
 #include "combat/player/player_data.h"
 #include "game/data/records.h"
@@ -8,10 +9,6 @@
 #include "engine/save/save.h"
 
 namespace {
-
-// The figures that fill the bars.
-constexpr float kFullHealth = 500;
-constexpr float kFullReloadSpeed = 250;
 
 /// The preview holds the gun of this level.
 constexpr int kPreviewLevel = 2;
@@ -25,7 +22,9 @@ void RenWuPanel::SetMenu() {
   BuildList(kCharacterKind);
 }
 
-void RenWuPanel::ShowRed() { Show(mainUi->jueSeMenuInfo->red, CanUpgradeEquipped(kCharacterKind)); }
+void RenWuPanel::ShowRed() {
+  Show(mainUi->jueSeMenuInfo->red, EquippedUpgrade::Of(kCharacterKind).CanBuy());
+}
 
 const ShopItemData* RenWuPanel::FindRecord(const std::string& id) const {
   return JsonManager::instance().GetJson<RenWuJsonData>(id);

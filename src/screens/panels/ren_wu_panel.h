@@ -8,6 +8,10 @@ class RenWuPanel : public ShopPanel {
   COMPONENT_FIELDS(ShopPanel, HealthText, HealthSlider, ReloadSpeedText, ReloadSpeedSlider,
                    RenWuLevelText, RenWuLevelQianText, RenWuLevelSlider)
 
+  // The figures that fill the bars.
+  static constexpr float kFullHealth = 500;
+  static constexpr float kFullReloadSpeed = 250;
+
   /// Opens the shop.
   void ShowRenWu() { SetMenu(); }
   /// Lists the characters.

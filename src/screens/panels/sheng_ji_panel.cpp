@@ -1,65 +1,47 @@
 #include "screens/panels/sheng_ji_panel.h"
 
-#include "screens/game_state.h"
 #include "screens/hud/main_ui.h"
+#include "screens/panels/equipped_upgrade.h"
 #include "screens/panels/kai_shi_panel.h"
+#include "screens/panels/ren_wu_panel.h"
+#include "screens/panels/wu_qi_panel.h"
 #include "screens/widgets.h"
 #include "game/data/game_data.h"
-#include "game/data/inventory.h"
 #include "game/data/saved_level.h"
 #include "game/level/scene_controller.h"
-#include "foundation/helpers/numbers.h"
+#include "game/services/icon_manager.h"
+#include "engine/resources/resources.h"
+
+#include <string>
 
 namespace {
 
-/// What the overlay says of a type of gun.
-struct GunFigures {
+/// How the overlay names and shows a type of gun.
+struct GunLook {
   const char* type;
   const char* title;
   Ref<Image> ShengJiPanel::*image;
-  int damage, damageStep, ammo;
 };
 
-constexpr GunFigures kGuns[] = {
-    {GameConfig::qiangType_juJiQiang, "Sniper Rifle", &ShengJiPanel::juJiQiangImage, 200, 18, 5},
-    {GameConfig::qiangType_jiQiang, "Assault Rifle", &ShengJiPanel::jiQiangImage, 100, 12, 30},
-    {GameConfig::qiangType_shouQiang, "Pistol", &ShengJiPanel::shouQiangImage, 50, 7, 10},
+constexpr GunLook kGuns[] = {
+    {GameConfig::qiangType_juJiQiang, "Sniper Rifle", &ShengJiPanel::juJiQiangImage},
+    {GameConfig::qiangType_jiQiang, "Assault Rifle", &ShengJiPanel::jiQiangImage},
+    {GameConfig::qiangType_shouQiang, "Pistol", &ShengJiPanel::shouQiangImage},
 };
 
-// At level 1, and what each further level adds.
-constexpr int kHealth = 1000, kHealthStep = 100;
-constexpr int kReloadSpeed = 10, kReloadSpeedStep = 1;
-constexpr int kAmmoStep = 1;
-constexpr int kPrice = 100, kPriceStep = 10;
-
-// The upgrades that fill the bars. There is no highest level.
-constexpr float kCharacterBarLength = 50;
-constexpr float kGunBarLength = 20;
-
-int FigureAt(int first, int step, int level, bool isCurrent = true) {
-  return Saturate(first + step * (int64_t{level} - (isCurrent ? 1 : 0)));
-}
-
-int PriceAt(int level) { return FigureAt(kPrice, kPriceStep, level); }
-
-int CharacterLevel() { return SavedLevel(EDATA::JueSe_Level); }
-
-/// Makes the next level the current one. Null if it has no known type of gun.
+/// The next level's type of gun, null if it is none. This makes the next level the current one.
 const ItemKind* NextLevelsGun() {
   SceneController::instance().GetLevelId(SavedLevel(EDATA::Level));
   return FindGunKind(GameData::instance().levelData.qiangType);
 }
 
-void ShowLevel(int level, float barLength, Ref<Label> label,
-               std::initializer_list<Ref<Slider>> bars) {
-  SetNumber(label, level);
-  for (const Ref<Slider> bar : bars) bar->SetValue(static_cast<float>(level - 1) / barLength);
+/// A figure of the item in use, and of its next level below the highest, as the shops write it.
+std::string FigureText(const EquippedUpgrade& upgrade, int current, int next) {
+  return upgrade.IsAtHighestLevel() ? std::to_string(current) : ChangeText(current, next);
 }
 
-void ShowPrice(int price, Ref<Label> label, Ref<Button> button) {
-  SetNumber(label, price);
-  button->interactable = Coins() >= price;
-  label->color = button->interactable ? kGreen : kRed;
+void ShowShare(Ref<Slider> bar, int value, float fullScale) {
+  bar->SetValue(static_cast<float>(value) / fullScale);
 }
 
 }  // namespace
@@ -70,31 +52,10 @@ void ShengJiPanel::SetUp() {
              {this, &ShengJiPanel::OnShengJiClickBtn});
 }
 
-int ShengJiPanel::GetHp(bool isCurrent) const {
-  return FigureAt(kHealth, kHealthStep, CharacterLevel(), isCurrent);
-}
-
-int ShengJiPanel::GetReloadSpeed(bool isCurrent) const {
-  return FigureAt(kReloadSpeed, kReloadSpeedStep, CharacterLevel(), isCurrent);
-}
-
-int ShengJiPanel::GetDamage(bool isCurrent) const {
-  return FigureAt(shangHaiJiChu, shangHaiShengJi, qiangLevel, isCurrent);
-}
-
-int ShengJiPanel::GetAmmo(bool isCurrent) const {
-  return FigureAt(ziDanCount, kAmmoStep, qiangLevel, isCurrent);
-}
-
-int ShengJiPanel::RenWuXiaoHao() const { return PriceAt(CharacterLevel()); }
-
-int ShengJiPanel::QiangXiaoHao() const {
-  const ItemKind* gun = NextLevelsGun();
-  return gun ? PriceAt(SavedLevel(gun->upgradeLevelKey)) : kPrice;
-}
-
 bool ShengJiPanel::GetIsShowShengJi() const {
-  return Coins() >= QiangXiaoHao() || Coins() >= RenWuXiaoHao();
+  const ItemKind* gun = NextLevelsGun();
+  return EquippedUpgrade::Of(kCharacterKind).CanBuy() ||
+         (gun && EquippedUpgrade::Of(*gun).CanBuy());
 }
 
 void ShengJiPanel::ShowShengJi(bool withPlayButton) {
@@ -107,35 +68,55 @@ void ShengJiPanel::ShowShengJi(bool withPlayButton) {
 }
 
 void ShengJiPanel::ShuaXinJueSe() {
-  HealthText->text = ChangeText(GetHp(true), GetHp(false));
-  ReloadSpeedText->text = ChangeText(GetReloadSpeed(true), GetReloadSpeed(false));
-  ShowLevel(CharacterLevel(), kCharacterBarLength, CharacterLevelText,
-            {HealthSlider, ReloadSpeedSlider, CharacterLevelSlider});
-  ShowPrice(RenWuXiaoHao(), CharacterLevelQianText, CharacterUpgradeButton);
+  const EquippedUpgrade upgrade = EquippedUpgrade::Of(kCharacterKind);
+  if (upgrade.record) {
+    // Loaded at once, so that the overlay never opens on another character's picture.
+    IconManager::instance().SetIcon(jueSeImage, Resources::Load<Sprite>(upgrade.record->iconPath));
+  }
+  const GameData& game = GameData::instance();
+  HealthText->text = FigureText(upgrade, game.GetHealth(0), game.GetHealth(1));
+  ShowShare(HealthSlider, game.GetHealth(0), RenWuPanel::kFullHealth);
+  ShowOffer(upgrade,
+            {CharacterLevelText, CharacterLevelSlider, CharacterXiaoHaoRoot, CharacterQianImage,
+             CharacterJinZhuanImage, CharacterLevelQianText, CharacterUpgradeButton});
 }
 
 void ShengJiPanel::ShuaXinQiang() {
-  ShuaXinQiangShuJu();
-  DamageText->text = ChangeText(GetDamage(true), GetDamage(false));
-  AmmoText->text = ChangeText(GetAmmo(true), GetAmmo(false));
-  ShowLevel(qiangLevel, kGunBarLength, WeaponLevelText,
-            {DamageSlider, AmmoSlider, WeaponLevelSlider});
-  ShowPrice(QiangXiaoHao(), WeaponLevelQianText, WeaponUpgradeButton);
+  const ItemKind* kind = ShuaXinQiangShuJu();
+  WeaponCard->SetActive(kind != nullptr);
+  if (!kind) return;
+  const EquippedUpgrade upgrade = EquippedUpgrade::Of(*kind);
+  const GameData& game = GameData::instance();
+  DamageText->text =
+      FigureText(upgrade, game.GetDamage(kind->type, 0), game.GetDamage(kind->type, 1));
+  AmmoText->text = FigureText(upgrade, game.GetAmmo(kind->type, 0), game.GetAmmo(kind->type, 1));
+  ShowShare(DamageSlider, game.GetDamage(kind->type, 0), WuQiPanel::kFullDamage);
+  ShowShare(AmmoSlider, game.GetAmmo(kind->type, 0), WuQiPanel::kFullAmmo);
+  ShowOffer(upgrade, {WeaponLevelText, WeaponLevelSlider, WeaponXiaoHaoRoot, WeaponQianImage,
+                      WeaponJinZhuanImage, WeaponLevelQianText, WeaponUpgradeButton});
 }
 
-void ShengJiPanel::ShuaXinQiangShuJu() {
+const ItemKind* ShengJiPanel::ShuaXinQiangShuJu() {
   const ItemKind* kind = NextLevelsGun();
-  if (!kind) return;
-  qiangLevel = SavedLevel(kind->upgradeLevelKey);
-  for (const GunFigures& gun : kGuns) {
+  for (const GunLook& gun : kGuns) {
     const bool isShown = FindGunKind(gun.type) == kind;
     Show(this->*gun.image, isShown);
-    if (!isShown) continue;
-    titleText->text = gun.title;
-    shangHaiJiChu = gun.damage;
-    shangHaiShengJi = gun.damageStep;
-    ziDanCount = gun.ammo;
+    if (isShown) titleText->text = gun.title;
   }
+  return kind;
+}
+
+void ShengJiPanel::ShowOffer(const EquippedUpgrade& upgrade, const Offer& offer) {
+  offer.level->text = LevelLabel(upgrade.item.level);
+  ShowShare(offer.levelBar, upgrade.item.level, GameConfig::maxQiangLevel);
+  // At the highest level the card's plate shows where the button was.
+  const bool isOffered = upgrade.record && !upgrade.IsAtHighestLevel();
+  offer.priceRoot->SetActive(isOffered);
+  Show(offer.button, isOffered);
+  if (!isOffered) return;
+  ShowPrice(upgrade.record->shengJi, offer.coin, offer.brick, offer.price);
+  offer.button->interactable = upgrade.CanBuy();
+  offer.price->color = offer.button->interactable ? kGreen : kRed;
 }
 
 void ShengJiPanel::OnShengJiClickBtn(Ref<SceneObject> go) {
@@ -145,18 +126,17 @@ void ShengJiPanel::OnShengJiClickBtn(Ref<SceneObject> go) {
   } else if (go == playerBtn->Object() || go == playerBtn_2->Object()) {
     mainUi->kaishiInfo->PlayBtnFun();
   } else if (go == CharacterUpgradeButton->Object()) {
-    Upgrade(EDATA::JueSe_Level);
+    Upgrade(kCharacterKind);
   } else if (go == WeaponUpgradeButton->Object()) {
-    if (const ItemKind* gun = NextLevelsGun()) Upgrade(gun->upgradeLevelKey);
+    if (const ItemKind* gun = NextLevelsGun()) Upgrade(*gun);
   }
 }
 
-void ShengJiPanel::Upgrade(const char* key) {
-  const int level = SavedLevel(key);
-  const Money price{GameConfig::huoBI_jinBi, PriceAt(level)};
-  if (!CanAfford(price)) return;
-  Pay(price);
+void ShengJiPanel::Upgrade(const ItemKind& kind) {
+  if (!EquippedUpgrade::Of(kind).Buy()) return;
   mainUi->UpdateJinbiText();
-  Save::SetInt(key, SaturatingAdd(level, 1));
+  // The menu's dots over the shops follow what is left.
+  mainUi->wuQiPanel->ShowRed();
+  mainUi->renWuPanel->ShowRed();
   ShowShengJi(isShowPlayerBtn);
 }

@@ -6,15 +6,20 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 
-/// The upgrade overlay, for the character and for the next level's type of gun. The levels that it
-/// sells are its own: play goes by those of the shops.
+struct EquippedUpgrade;
+struct ItemKind;
+
+/// The upgrade overlay: the next level of the character in use and of the gun in use of the next
+/// level's type, as the shops sell them.
 class ShengJiPanel : public Panel {
  public:
-  COMPONENT_FIELDS(Panel, closeBtn, playerBtn, playerBtn_2, HealthText, HealthSlider,
-                   ReloadSpeedText, ReloadSpeedSlider, CharacterLevelText, CharacterLevelQianText,
-                   CharacterLevelSlider, CharacterUpgradeButton, titleText, shouQiangImage,
-                   jiQiangImage, juJiQiangImage, DamageText, DamageSlider, AmmoText, AmmoSlider,
-                   WeaponLevelText, WeaponLevelQianText, WeaponLevelSlider, WeaponUpgradeButton)
+  COMPONENT_FIELDS(Panel, closeBtn, playerBtn, playerBtn_2, jueSeImage, HealthText, HealthSlider,
+                   CharacterLevelText, CharacterLevelSlider, CharacterXiaoHaoRoot,
+                   CharacterQianImage, CharacterJinZhuanImage, CharacterLevelQianText,
+                   CharacterUpgradeButton, WeaponCard, titleText, shouQiangImage, jiQiangImage,
+                   juJiQiangImage, DamageText, DamageSlider, AmmoText, AmmoSlider, WeaponLevelText,
+                   WeaponLevelSlider, WeaponXiaoHaoRoot, WeaponQianImage, WeaponJinZhuanImage,
+                   WeaponLevelQianText, WeaponUpgradeButton)
 
   /// Fills the overlay, with or without a play button.
   void ShowShengJi(bool withPlayButton);
@@ -22,49 +27,53 @@ class ShengJiPanel : public Panel {
   void ShuaXinJueSe();
   /// Fills the gun's side.
   void ShuaXinQiang();
-  /// Takes over the figures of the next level's type of gun.
-  void ShuaXinQiangShuJu();
-
-  // At the present level, or else at the next.
-  int GetHp(bool isCurrent) const;
-  int GetReloadSpeed(bool isCurrent) const;
-  int GetDamage(bool isCurrent) const;
-  int GetAmmo(bool isCurrent) const;
-
-  /// The price of the character's next level.
-  int RenWuXiaoHao() const;
-  /// The price of the gun's next level.
-  int QiangXiaoHao() const;
-  /// Whether either is affordable.
+  /// Shows the picture and the name of the next level's type of gun. Null if it is none.
+  const ItemKind* ShuaXinQiangShuJu();
+  /// Whether anything that it offers can be bought.
   bool GetIsShowShengJi() const;
 
   void OnShengJiClickBtn(Ref<SceneObject> go);
 
   Ref<Button> closeBtn;
-  Ref<Button> playerBtn;    ///< Play, while something is affordable.
-  Ref<Button> playerBtn_2;  ///< Play, while nothing is.
+  Ref<Button> playerBtn;    ///< Play, while something can be bought.
+  Ref<Button> playerBtn_2;  ///< Play, while nothing can.
 
-  Ref<Label> HealthText, ReloadSpeedText, CharacterLevelText;
-  Ref<Slider> HealthSlider, ReloadSpeedSlider, CharacterLevelSlider;
-  Ref<Label> CharacterLevelQianText;  ///< The price.
+  Ref<Image> jueSeImage;  ///< The picture of the character in use.
+  Ref<Label> HealthText, CharacterLevelText;
+  Ref<Slider> HealthSlider, CharacterLevelSlider;
+  Ref<SceneObject> CharacterXiaoHaoRoot;  ///< The price, with the icon of coins
+  Ref<Image> CharacterQianImage;          ///< or of gold bricks,
+  Ref<Image> CharacterJinZhuanImage;      ///< and the amount.
+  Ref<Label> CharacterLevelQianText;
   Ref<Button> CharacterUpgradeButton;
 
+  Ref<SceneObject> WeaponCard;  ///< The gun's side, hidden if the next level has no known gun.
   Ref<Label> titleText;
   /// The pictures of pistol, automatic rifle and sniper rifle.
   Ref<Image> shouQiangImage, jiQiangImage, juJiQiangImage;
   Ref<Label> DamageText, AmmoText, WeaponLevelText;
   Ref<Slider> DamageSlider, AmmoSlider, WeaponLevelSlider;
-  Ref<Label> WeaponLevelQianText;  ///< The price.
+  Ref<SceneObject> WeaponXiaoHaoRoot;  ///< The price, as on the character's side.
+  Ref<Image> WeaponQianImage, WeaponJinZhuanImage;
+  Ref<Label> WeaponLevelQianText;
   Ref<Button> WeaponUpgradeButton;
 
   bool isShowPlayerBtn = false;
-  int qiangLevel = 1;       ///< Of the gun that is shown.
-  int shangHaiJiChu = 10;   ///< Its damage at level 1.
-  int shangHaiShengJi = 5;  ///< The damage that a level adds.
-  int ziDanCount = 6;       ///< Its magazine at level 1.
 
  private:
+  /// The widgets of one side's level and price.
+  struct Offer {
+    Ref<Label> level;
+    Ref<Slider> levelBar;
+    Ref<SceneObject> priceRoot;
+    Ref<Image> coin, brick;
+    Ref<Label> price;
+    Ref<Button> button;
+  };
+
   void SetUp() override;
-  /// Raises the level that is saved under `key`, if the player can pay for it.
-  void Upgrade(const char* key);
+  /// Shows the level and, below the highest, the price and the button.
+  static void ShowOffer(const EquippedUpgrade& upgrade, const Offer& offer);
+  /// Raises the item of this kind that is in use, if the player can pay for it.
+  void Upgrade(const ItemKind& kind);
 };

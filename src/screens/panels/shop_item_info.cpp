@@ -1,5 +1,6 @@
 #include "screens/panels/shop_item_info.h"
 
+#include "screens/panels/equipped_upgrade.h"
 #include "screens/panels/shop_panel.h"
 #include "screens/widgets.h"
 #include "game/data/records.h"
@@ -40,6 +41,4 @@ void ShopItemInfo::SetSelectImage(bool shown) { Show(selectImage, shown); }
 
 void ShopItemInfo::OnClickBtn(Ref<SceneObject>) { panel_->ItemClick(this); }
 
-std::string ShopItemInfo::LevelText() const {
-  return IsAtHighestLevel() ? "Max" : std::to_string(item.level);
-}
+std::string ShopItemInfo::LevelText() const { return LevelLabel(item.level); }

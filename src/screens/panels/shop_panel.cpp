@@ -42,12 +42,6 @@ void ShopPanel::BuildList(const ItemKind& kind) {
   if (inUse) ItemClick(inUse);
 }
 
-bool ShopPanel::CanUpgradeEquipped(const ItemKind& kind) const {
-  const EquippedItem equipped = EquippedItem::Load(kind);
-  const ShopItemData* record = FindRecord(equipped.id);
-  return record && equipped.level < GameConfig::maxQiangLevel && CanAfford(record->shengJi);
-}
-
 void ShopPanel::ItemClick(Ref<ShopItemInfo> tile) {
   info = tile;
   for (const Ref<ShopItemInfo> each : tiles_) each->SetSelectImage(each == tile);
@@ -82,9 +76,7 @@ void ShopPanel::ShowOffer(Ref<Label> priceText) {
 
   const Money& price = owned ? info->record->shengJi : info->record->gouMai;
   xiaoHaoRoot->SetActive(!owned || upgradable);
-  Show(qianImage, price.type == GameConfig::huoBI_jinBi);
-  Show(jinZhuanImage, price.type != GameConfig::huoBI_jinBi);
-  SetNumber(priceText, price.count);
+  ShowPrice(price, qianImage, jinZhuanImage, priceText);
 }
 
 void ShopPanel::ShowStat(const Stat& stat) {
@@ -119,14 +111,7 @@ void ShopPanel::Buy() {
 }
 
 void ShopPanel::Purchase(const Money& price, int level) {
-  Inventory inventory = Inventory::Load(*kind_);
-  InventoryItem* item = inventory.Find(info->item.id);
-  if (!item) return;
-  item->owned = true;
-  item->level = level;
-  Log::Error("replacedStr={}", inventory.ToString());
-  inventory.Store(*kind_);
-
+  if (!StoreOwned(*kind_, info->item.id, level)) return;
   Pay(price);
   mainUi->UpdateJinbiText();
   Equip(level);

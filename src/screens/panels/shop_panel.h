@@ -61,8 +61,6 @@ class ShopPanel : public Panel {
   void SetUp() override;
   /// Lists the items of a kind as the save has them, and selects the one in use.
   void BuildList(const ItemKind& kind);
-  /// Whether the item of this kind that is in use has a further level that the player can pay for.
-  bool CanUpgradeEquipped(const ItemKind& kind) const;
 
  private:
   /// Null if the shop's table has no such record.

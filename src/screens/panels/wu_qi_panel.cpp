@@ -1,18 +1,11 @@
 #include "screens/panels/wu_qi_panel.h"
 
 #include "screens/hud/main_ui.h"
+#include "screens/panels/equipped_upgrade.h"
 #include "screens/widgets.h"
 #include "game/data/records.h"
 #include "foundation/helpers/game_utils.h"
 #include "foundation/loading/json_manager.h"
-
-namespace {
-
-// The figures that fill the bars.
-constexpr float kFullDamage = 962;
-constexpr float kFullAmmo = 48;
-
-}  // namespace
 
 std::array<WuQiPanel::Tab, 3> WuQiPanel::Tabs() const {
   return {{{shouQiangMenu, shouQiangImage, GameConfig::qiangType_shouQiang},
@@ -34,7 +27,7 @@ void WuQiPanel::SetMenu(const std::string& type) {
 void WuQiPanel::ShowRed() {
   bool any = false;
   for (const Tab& tab : Tabs()) {
-    const bool upgradable = CanUpgradeEquipped(*FindGunKind(tab.type));
+    const bool upgradable = EquippedUpgrade::Of(*FindGunKind(tab.type)).CanBuy();
     tab.button->Find("chengJiuRedImage")->SetActive(upgradable);
     any |= upgradable;
   }

@@ -11,6 +11,10 @@ class WuQiPanel : public ShopPanel {
                    jiQiangImage, juJiQiangImage, DamageText, DamageSlider, AmmoText, AmmoSlider,
                    WeaponLevelText, WeaponLevelQianText, WeaponLevelSlider)
 
+  // The figures that fill the bars.
+  static constexpr float kFullDamage = 962;
+  static constexpr float kFullAmmo = 48;
+
   /// Opens the shop on the automatic rifles.
   void ShowWuQi();
   /// Lists the guns of a type.

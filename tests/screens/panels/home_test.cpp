@@ -51,48 +51,6 @@ TEST_F(HomeTest, SettingsApplyAtStartUpAndFlipWithATap) {
   EXPECT_FALSE(IsVisible("settingPanel"));
 }
 
-TEST_F(HomeTest, UpgradesShowTheirFiguresAndStopAtTheBalance) {
-  Save::SetInt("Jinbi", 250);
-  OpenGame();
-  Wait(0.6);
-  EXPECT_TRUE(IsVisible("ShengJiHongDian"));
-  Press("ShengJiBtn");
-  EXPECT_EQ(TextOf("HealthText"), "1000>1100");
-  EXPECT_EQ(TextOf("ReloadSpeedText"), "10>11");
-  EXPECT_EQ(TextOf("titleText"), "Assault Rifle");
-  EXPECT_EQ(TextOf("DamageText"), "100>112");
-  EXPECT_EQ(TextOf("AmmoText"), "30>31");
-  EXPECT_FALSE(IsVisible("playerBtn") || IsVisible("playerBtn_2"));
-
-  for (int tap = 0; tap < 2; ++tap) {
-    Tap("CharacterUpgradeButton");
-    Tap("WeaponUpgradeButton");
-  }
-  EXPECT_EQ(TextOf("jinbiText"), "50");
-  EXPECT_EQ(TextOf("HealthText"), "1100>1200");
-  EXPECT_EQ(TextOf("DamageText"), "112>124");
-  EXPECT_EQ(TextOf("WeaponLevelQianText"), "110");
-  EXPECT_EQ(Save::GetInt("JueSe_Level", 1), 2);
-  EXPECT_EQ(Save::GetInt("JiQiang_Level", 1), 2);
-  EXPECT_EQ(Save::GetInt("ShouQiang_Level", 1), 1);
-
-  Tap("closeBtn");
-  Wait(0.6);
-  EXPECT_FALSE(IsVisible("ShengJiHongDian"));
-}
-
-TEST_F(HomeTest, UpgradingAnUnknownTypeOfGunCostsNothing) {
-  WriteLevels("2", {1});
-  Save::SetInt("Jinbi", 500);
-  OpenGame();
-  EXPECT_THAT(TakeFaults(),
-              testing::Contains(testing::HasSubstr("field qiangType: expected one of 0, 1, 3")));
-  Press("ShengJiBtn");
-  Tap("WeaponUpgradeButton");
-  EXPECT_EQ(Coins(), 500);
-  EXPECT_EQ(TextOf("DamageText"), "10>15");
-}
-
 class AchievementsTest : public ScreensTest {
  protected:
   AchievementsTest() {

@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 #include "combat/player/player_animation.h"
+#include "engine/physics/collider.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ TEST_F(PeopleTest, AnAimedGunPointsAheadAndLiesInBothHands) {
       }
     }
   }
+}
+
+// It stands for the whole figure, but bends with none of it, so it keeps to the legs.
+TEST_F(PeopleTest, TheUprightCapsuleOfACombatantStandsOnItsFeetUpToTheHips) {
+  const Ref<SceneObject> person = Spawn(R"({"extends": "Characters/Zombies/1"})");
+  const Solid capsule = person->Get<CharacterController>()->Shape();
+  EXPECT_NEAR(capsule.centre.y - capsule.halfSize.y - capsule.radius, 0, 1e-4f);
+  EXPECT_NEAR(capsule.centre.y + capsule.halfSize.y + capsule.radius, 0.8f, 1e-4f);
 }
 
 }  // namespace

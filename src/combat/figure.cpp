@@ -2,6 +2,10 @@
 
 #include "engine/core/random.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
 namespace {
 
 constexpr float kOutOfTheWorld = -10;  // metres
@@ -11,7 +15,83 @@ constexpr float kFallPin = 0.9f;
 /// A body that has played its death clip lets go this quickly: it is already lying down.
 constexpr float kSettleSeconds = 0.2f;
 
+constexpr const char* kHeadPart = "rig:Head";
+
+Ref<SceneObject> FindBone(SceneObject& model, const std::string& name) {
+  Ref<SceneObject> found;
+  model.ForEachInTree([&](SceneObject& object) {
+    if (!found && object.name == name) found = &object;
+  });
+  return found;
+}
+
+/// The bones of the body's middle and of those above it up to the neck, whose child is the head's;
+/// of a body without a head, all from the middle down. With a head elsewhere, the middle alone.
+std::vector<Ref<SceneObject>> TrunkBones(const Ragdoll& ragdoll, SceneObject& model) {
+  Ref<RagdollPart> middle, head;
+  for (const Ref<SceneObject> child : ragdoll.Object()->Children()) {
+    const Ref<RagdollPart> part = child->Get<RagdollPart>();
+    if (part && !middle) middle = part;
+    if (part && child->name == kHeadPart) head = part;
+  }
+  const Ref<SceneObject> bottom = middle ? FindBone(model, middle->bone) : nullptr;
+  if (!bottom) return {};
+  const Ref<SceneObject> top = head ? FindBone(model, head->bone) : nullptr;
+  std::vector<Ref<SceneObject>> bones;
+  if (!top) {
+    bottom->ForEachInTree([&](SceneObject& bone) { bones.push_back(&bone); });
+    return bones;
+  }
+  bones.push_back(bottom);
+  std::vector<Ref<SceneObject>> above;
+  for (Ref<SceneObject> bone = top->Parent(); bone; bone = bone->Parent()) {
+    if (bone == bottom) {
+      bones.insert(bones.end(), above.begin(), above.end());
+      break;
+    }
+    above.push_back(bone);
+  }
+  return bones;
+}
+
+/// The box `drawn`, in a model's space, once `matrix` has moved it into the world.
+Solid Moved(const Bounds& drawn, const Mat4& matrix) {
+  const Vec3 half = drawn.Size() * 0.5f;
+  glm::mat3 axes{matrix};
+  Vec3 halfSize{0};
+  for (int i = 0; i < 3; ++i) {
+    halfSize[i] = glm::length(axes[i]) * half[i];
+    axes[i] = Normalized(axes[i]);
+  }
+  return {Vec3{matrix * Vec4{drawn.Center(), 1}}, glm::quat_cast(axes), halfSize, 0};
+}
+
 }  // namespace
+
+std::vector<Solid> Figure::Trunk() const {
+  const Mesh* mesh = skin_ ? skin_->GetMesh() : nullptr;
+  if (!mesh || trunkBones_.empty()) return {};
+  std::vector<Mat4> pose;
+  skin_->GetPose(pose);
+  std::vector<Solid> trunk;
+  for (const size_t bone : trunkBones_) {
+    if (bone < mesh->boneBounds.size() && !mesh->boneBounds[bone].IsEmpty()) {
+      trunk.push_back(Moved(mesh->boneBounds[bone], Mesh::MatrixOf(pose, bone)));
+    }
+  }
+  return trunk;
+}
+
+void Figure::FindTrunk() {
+  skin_ = Object()->GetInTree<SkinnedMeshRenderer>(Search::kIncludeInactive);
+  const Mesh* mesh = skin_ ? skin_->GetMesh() : nullptr;
+  const Ref<SceneObject> model = skin_ ? skin_->Object()->Parent() : nullptr;
+  if (!mesh || !model) return;
+  for (const Ref<SceneObject> bone : TrunkBones(*pm, *model)) {
+    const auto place = std::ranges::find(mesh->bones, bone->name);
+    if (place != mesh->bones.end()) trunkBones_.push_back(place - mesh->bones.begin());
+  }
+}
 
 std::vector<Ref<RagdollTag>> Figure::FindParts() {
   const Ref<SceneObject> object = Object();
@@ -23,6 +103,7 @@ std::vector<Ref<RagdollTag>> Figure::FindParts() {
 
   if (pm->Object()->ChildCount() > 0) pmHips = pm->Object()->Child(0);
   pm->mappingWeight = 0;
+  FindTrunk();
   std::vector<Ref<RagdollTag>> tags;
   for (const Ref<Collider> part : pm->Object()->GetAllInTree<Collider>(Search::kIncludeInactive)) {
     tags.push_back(part->Object()->GetOrAdd<RagdollTag>());

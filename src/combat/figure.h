@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -27,6 +28,11 @@ class Figure : public Component {
     ai->SetDestination(destination);
   }
   bool IsWalking() const { return ai && ai->IsEnabled(); }
+
+  /// Its trunk as drawn now: a box about what the model draws on each of its bones from the middle
+  /// of the body up to the neck, so without the limbs and the head. A body without a head, such as
+  /// a drone's, is all trunk.
+  std::vector<Solid> Trunk() const;
 
   /// Turns about the vertical to face a point.
   Tween Face(Vec3 point, float seconds);
@@ -69,4 +75,8 @@ class Figure : public Component {
 
  private:
   void Settle();
+  void FindTrunk();
+
+  Ref<SkinnedMeshRenderer> skin_;
+  std::vector<size_t> trunkBones_;  ///< Their places in the skin's mesh.
 };

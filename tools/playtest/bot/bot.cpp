@@ -1,6 +1,7 @@
 #include "playtest/bot/bot.h"
 
 #include "playtest/bot/cover_watch.h"
+#include "playtest/bot/crowd_watch.h"
 #include "playtest/bot/gunner.h"
 #include "playtest/bot/stuck_report.h"
 #include "screens/hud/loading_panle.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr uint64_t kOwnStream = 0xB07B07B07;  ///< Sets its numbers apart from the game's.
 constexpr double kReadingSeconds = 0.8;
 constexpr double kLongestScreenChange = 10;  // seconds
+constexpr double kCentimetresPerMetre = 100;
 
 /// The ids of the perks, the most wanted first: in good health, and in bad.
 constexpr std::string_view kPerksWhenWell = "56127384";
@@ -33,8 +35,10 @@ int HealthPercent(const playerData& player) {
 
 std::string Try::Summary() const {
   constexpr const char* kNames[] = {"won", "lost", "stuck"};
-  return fmt::format("outcome={} seconds={:.1f} kills={} headshots={} health={} hidden={:.1f}%",
-                     kNames[static_cast<int>(end)], seconds, kills, headshots, health, hidden);
+  return fmt::format(
+      "outcome={} seconds={:.1f} kills={} headshots={} health={} hidden={:.1f}% "
+      "overlap={:.1f}cm",
+      kNames[static_cast<int>(end)], seconds, kills, headshots, health, hidden, overlap);
 }
 
 bool IsShown(Ref<Component> panel) { return panel->Object()->IsActiveInHierarchy(); }
@@ -62,6 +66,7 @@ Try Bot::Play(const std::function<void()>& watch) {
   Try result{.health = HealthPercent(*level->player)};
   Gunner gunner(driver_, level, random_, skill_);
   CoverWatch coverWatch(level);
+  CrowdWatch crowdWatch(level);
   const double gameStart = Clock::GameTime(), realStart = Clock::RealTime();
   // The second limit is for a game whose time stands still.
   while (!IsShown(Hud().jiesuanInfo) && Clock::GameTime() - gameStart < kStuckSeconds &&
@@ -78,6 +83,7 @@ Try Bot::Play(const std::function<void()>& watch) {
     }
     if (!level) throw std::runtime_error("the level ended without a result");
     coverWatch.Watch();
+    crowdWatch.Watch();
     if (watch) watch();
   }
   if (driver_.IsFingerDown()) driver_.FingerUp();
@@ -86,6 +92,7 @@ Try Bot::Play(const std::function<void()>& watch) {
   result.kills = level->KillCount();
   result.headshots = level->baoTouCount;
   result.hidden = coverWatch.HiddenPercent();
+  result.overlap = crowdWatch.Deepest() * kCentimetresPerMetre;
   if (IsShown(Hud().jiesuanInfo)) {
     result.end = level->isTongguan() ? Try::End::kWon : Try::End::kLost;
   } else {

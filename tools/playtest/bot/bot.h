@@ -12,7 +12,7 @@ struct Try {
   /// How the try ended. Stuck is Bot::kStuckSeconds of game time without a result.
   enum class End { kWon, kLost, kStuck };
 
-  /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78 hidden=1.2%".
+  /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78 hidden=1.2% overlap=0.8cm".
   std::string Summary() const;
 
   End end = End::kStuck;
@@ -21,6 +21,7 @@ struct Try {
   int headshots = 0;
   int health = 0;      ///< Per cent, at the moment of the outcome.
   double hidden = 0;   ///< Per cent of the fighting time in which the character hid a foe.
+  double overlap = 0;  ///< Centimetres: the deepest that two living combatants stood in each other.
   std::string report;  ///< If stuck: who is left, where, and what hides them.
 };
 

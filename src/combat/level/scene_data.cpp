@@ -6,6 +6,7 @@
 #include "combat/context.h"
 #include "combat/effects.h"
 #include "combat/level/scene_map.h"
+#include "combat/spacing.h"
 #include "game/data/game_data.h"
 #include "game/level/scene_controller.h"
 #include "game/startup/ceshi.h"
@@ -124,3 +125,12 @@ void SceneData::BaozhaLoadOk(const std::string&, Ref<EngineObject> obj, const st
 }
 
 void SceneData::OnUpdate() { TurnSunWithCamera(); }
+
+void SceneData::OnLateUpdate() {
+  std::vector<Ref<BaseData>> living;
+  for (const auto* list : {&jiangShiList, &jingChaList, &pingMinList}) {
+    std::ranges::copy_if(*list, std::back_inserter(living),
+                         [](Ref<BaseData> combatant) { return combatant->IsInPlay(); });
+  }
+  KeepApart(living);
+}

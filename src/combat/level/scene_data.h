@@ -58,6 +58,8 @@ class SceneData : public Component {
   bool IsRoguelike() const { return levelData.IsRoguelike(); }
 
   void OnUpdate() override;
+  /// Once the agents have walked.
+  void OnLateUpdate() override;
 
   // Spawning (scene_data_spawn.cpp).
 

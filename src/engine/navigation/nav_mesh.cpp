@@ -173,17 +173,11 @@ bool NavMesh::IsOpen(Vec3 from, Vec3 to, dtPolyRef* start) const {
   const Vec3 trim = Normalized(to - from) * kTrim;
   from += trim;
   to -= trim;
-  const Vec3 column{kTrim / 10, kHeightError, kTrim / 10};
-  dtPolyRef found = 0;
   Vec3 onMesh{0};
   // The search would find the known polygon too: none other lies within a step of the point.
-  if (start && StandsOn(*start, from, onMesh)) {
-    found = *start;
-  } else {
-    query_.findNearestPoly(&from.x, &column.x, &filter_, &found, &onMesh.x);
-  }
+  const dtPolyRef found = start && StandsOn(*start, from, onMesh) ? *start : PolygonAt(from);
   if (start) *start = found;
-  if (!found || glm::any(glm::greaterThan(glm::abs(onMesh - from), column))) return false;
+  if (!found) return false;
 
   dtPolyRef path[kLongestPath];
   int length = 0;
@@ -195,6 +189,24 @@ bool NavMesh::IsOpen(Vec3 from, Vec3 to, dtPolyRef* start) const {
   // The ray is cast from above, so it may have ended on another floor.
   query_.closestPointOnPoly(path[length - 1], &to.x, &onMesh.x, nullptr);
   return glm::distance(onMesh, to) < kHeightError;
+}
+
+std::optional<Vec3> NavMesh::Slide(Vec3 from, Vec3 to) const {
+  const dtPolyRef start = PolygonAt(from);
+  if (!start) return std::nullopt;
+  Vec3 end = from;
+  dtPolyRef visited[kLongestPath];
+  int count = 0;
+  query_.moveAlongSurface(start, &from.x, &to.x, &filter_, &end.x, visited, &count, kLongestPath);
+  return end;
+}
+
+dtPolyRef NavMesh::PolygonAt(Vec3 point) const {
+  const Vec3 column{kTrim / 10, kHeightError, kTrim / 10};
+  dtPolyRef found = 0;
+  Vec3 onMesh{0};
+  query_.findNearestPoly(&point.x, &column.x, &filter_, &found, &onMesh.x);
+  return found && !glm::any(glm::greaterThan(glm::abs(onMesh - point), column)) ? found : 0;
 }
 
 bool NavMesh::StandsOn(dtPolyRef polygon, Vec3 point, Vec3& onMesh) const {

@@ -49,6 +49,10 @@ class NavMesh {
   /// polygon on which `from` may stand, which spares the search for it; it is set to the one found.
   bool IsOpen(Vec3 from, Vec3 to, dtPolyRef* start = nullptr) const;
 
+  /// How far a point on the mesh gets in a straight line towards `to`, sliding along the mesh's
+  /// edges where it meets them; nothing for a point that is not on the mesh.
+  std::optional<Vec3> Slide(Vec3 from, Vec3 to) const;
+
  private:
   /// A tile as Detour keeps it.
   struct BuiltTile {
@@ -63,6 +67,8 @@ class NavMesh {
   /// Whether `point` stands on `polygon`, within a step of it; if so, `onMesh` is the point of it
   /// beneath or above.
   bool StandsOn(dtPolyRef polygon, Vec3 point, Vec3& onMesh) const;
+  /// The polygon right under or over `point`, within the mesh's error in height, or 0.
+  dtPolyRef PolygonAt(Vec3 point) const;
   void Drop(const Bounds& changed);
 
   /// Polygons that are connected have the same number.

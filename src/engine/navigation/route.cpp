@@ -37,6 +37,16 @@ bool IsShortStep(Vec3 from, Vec3 to) {
 
 }  // namespace
 
+Vec3 Nudge(Vec3 from, Vec3 to) {
+  if (const std::optional<Vec3> slid = NavMesh::Get().Slide(from, to)) {
+    return {slid->x, from.y, slid->z};
+  }
+  to.y = from.y;
+  if (GroundAt(from)) return IsShortStep(from, to) ? to : from;
+  const float length = glm::distance(from, to);
+  return Physics::Raycast({from, Normalized(to - from)}, length, kGround) ? from : to;
+}
+
 void Route::Plan(Vec3 from, Vec3 destination) {
   NavMesh& mesh = NavMesh::Get();
   position_ = from;

@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+/// Where a figure at `from` comes to if it is shifted towards `to`, at its own height: over the
+/// navigation mesh, sliding along its edges; where it stands off the mesh, as close behind cover,
+/// only by a short straight step with nothing in the way and ground beneath; and in the air, as in
+/// a leap, straight on up to the level's geometry. Otherwise it stays at `from`.
+Vec3 Nudge(Vec3 from, Vec3 to);
+
 /// A walk from a point to a destination, or to the nearest place that can be reached. It leads
 /// straight onto the navigation mesh, across it, and at the end a short way off it again, so that
 /// it can begin and end close behind cover.

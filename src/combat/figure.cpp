@@ -71,12 +71,10 @@ Solid Moved(const Bounds& drawn, const Mat4& matrix) {
 std::vector<Solid> Figure::Trunk() const {
   const Mesh* mesh = skin_ ? skin_->GetMesh() : nullptr;
   if (!mesh || trunkBones_.empty()) return {};
-  std::vector<Mat4> pose;
-  skin_->GetPose(pose);
   std::vector<Solid> trunk;
   for (const size_t bone : trunkBones_) {
     if (bone < mesh->boneBounds.size() && !mesh->boneBounds[bone].IsEmpty()) {
-      trunk.push_back(Moved(mesh->boneBounds[bone], Mesh::MatrixOf(pose, bone)));
+      trunk.push_back(Moved(mesh->boneBounds[bone], skin_->PoseOf(bone)));
     }
   }
   return trunk;

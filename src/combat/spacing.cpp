@@ -10,6 +10,9 @@ namespace {
 
 /// The passes over all pairs in a frame, since moving one out of a clump may move it into another.
 constexpr int kRounds = 4;
+/// In the first rounds one that walks makes way for one that stands. Then each gives half, so that
+/// a walker caught between two that stand gets free too.
+constexpr int kRoundsWalkersMakeWay = 2;
 /// Room kept about each trunk.
 constexpr float kMargin = 0.03f;  // metres
 /// Overlaps this small are let be.
@@ -31,6 +34,7 @@ struct Body {
   Vec3 centre{0};
   std::array<Vec3, 2> axes{};  ///< Its right and its forward, level.
   Vec2 half{0};                ///< Along each.
+  float radius = 0;            ///< Of the circle about its corners.
   bool walks = false;
 
   /// How far it reaches along a level direction of length 1.
@@ -60,6 +64,7 @@ std::optional<Body> Measure(Ref<BaseData> combatant) {
   body.centre = Level(object.Position()) + body.axes[0] * middle.x + body.axes[1] * middle.y;
   body.centre.y = height / trunk.size();
   body.half = (most - least) * 0.5f + kMargin;
+  body.radius = glm::length(body.half);
   body.walks = combatant->IsWalking();
   return body;
 }
@@ -69,53 +74,84 @@ void Shift(Body& body, Vec3 offset) {
   SceneObject& object = *body.combatant->Object();
   const Vec3 from = object.Position();
   const Vec3 to = Nudge(from, from + offset);
+  if (to == from) return;
   object.SetPosition(to);
   body.centre += to - from;
 }
 
-/// How far the two go into each other on the ground plane, and the way to move `b` to part them
-/// soonest.
-float Overlap(const Body& a, const Body& b, Vec3& away) {
+/// One way to part two: how far they overlap along a level direction, which leads from the first
+/// to the second.
+struct Parting {
+  float depth = 0;
+  Vec3 away{0};
+};
+
+/// Along each side of either.
+using Partings = std::array<Parting, 4>;
+
+/// Whether the two overlap on the ground plane, and if so the ways to part them, shortest first.
+bool Overlap(const Body& a, const Body& b, Partings& partings) {
   const Vec3 between = b.centre - a.centre;
-  const float reach = glm::length(a.half) + glm::length(b.half);
-  if (std::abs(between.y) > kStorey || LengthSquared(Level(between)) > reach * reach) return 0;
-  float least = INFINITY;
-  for (const Vec3 axis : {a.axes[0], a.axes[1], b.axes[0], b.axes[1]}) {
-    const float along = glm::dot(Level(between), axis);
-    const float overlap = a.ReachAlong(axis) + b.ReachAlong(axis) - std::abs(along);
-    if (overlap <= 0) return 0;
-    if (overlap < least) {
-      least = overlap;
-      away = along < 0 ? -axis : axis;
-    }
+  const float reach = a.radius + b.radius;
+  if (std::abs(between.x) > reach || std::abs(between.z) > reach || std::abs(between.y) > kStorey) {
+    return false;
   }
-  return least;
+  const std::array axes{a.axes[0], a.axes[1], b.axes[0], b.axes[1]};
+  for (size_t i = 0; i < axes.size(); ++i) {
+    const float along = glm::dot(Level(between), axes[i]);
+    const float depth = a.ReachAlong(axes[i]) + b.ReachAlong(axes[i]) - std::abs(along);
+    if (depth <= kSlack) return false;
+    partings[i] = {depth, along < 0 ? -axes[i] : axes[i]};
+  }
+  std::ranges::sort(partings, {}, &Parting::depth);
+  return true;
 }
 
-void Part(Body& a, Body& b) {
-  Vec3 away{0};
-  const float depth = Overlap(a, b, away);
-  if (depth <= kSlack) return;
-  // Each gives its share, and then each what the other could not.
-  const float shareOfA = a.walks == b.walks ? 0.5f : a.walks ? 1.f : 0.f;
-  Shift(a, away * (-depth * shareOfA));
-  for (Body* giver : {&b, &a}) {
-    const float rest = Overlap(a, b, away);
-    if (rest <= kSlack) return;
-    Shift(*giver, away * (giver == &a ? -rest : rest));
+/// How far they still overlap along `away`.
+float DepthAlong(const Body& a, const Body& b, Vec3 away) {
+  return a.ReachAlong(away) + b.ReachAlong(away) - glm::dot(Level(b.centre - a.centre), away);
+}
+
+/// Returns whether they overlapped.
+bool Part(Body& a, Body& b, bool walkerMakesWay) {
+  Partings partings, after;
+  if (!Overlap(a, b, partings)) return false;
+  const float shareOfA = a.walks == b.walks || !walkerMakesWay ? 0.5f : a.walks ? 1.f : 0.f;
+  // Where a wall or an edge stops the shortest way, the next may be open.
+  for (const Parting& parting : partings) {
+    const Vec3 away = parting.away;
+    // Each gives its share, and then each what the other could not.
+    Shift(a, away * (-DepthAlong(a, b, away) * shareOfA));
+    for (Body* giver : {&b, &a}) {
+      const float rest = DepthAlong(a, b, away);
+      if (rest > kSlack) Shift(*giver, away * (giver == &a ? -rest : rest));
+    }
+    if (!Overlap(a, b, after)) break;
   }
+  return true;
 }
 
 }  // namespace
 
 void KeepApart(const std::vector<Ref<BaseData>>& combatants) {
   std::vector<Body> bodies;
+  float widest = 0;
   for (const Ref<BaseData> combatant : combatants) {
-    if (std::optional<Body> body = Measure(combatant)) bodies.push_back(*body);
+    if (const std::optional<Body> body = Measure(combatant)) {
+      bodies.push_back(*body);
+      widest = std::max(widest, body->radius);
+    }
   }
   for (int round = 0; round < kRounds; ++round) {
+    // By x, so that each meets only those near enough to touch it.
+    std::ranges::stable_sort(bodies, {}, [](const Body& body) { return body.centre.x; });
+    bool overlapped = false;
     for (size_t i = 0; i < bodies.size(); ++i) {
-      for (size_t j = i + 1; j < bodies.size(); ++j) Part(bodies[i], bodies[j]);
+      for (size_t j = i + 1;
+           j < bodies.size() && bodies[j].centre.x - bodies[i].centre.x <= 2 * widest; ++j) {
+        overlapped |= Part(bodies[i], bodies[j], round < kRoundsWalkersMakeWay);
+      }
     }
+    if (!overlapped) return;
   }
 }

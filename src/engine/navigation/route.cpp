@@ -14,6 +14,8 @@ constexpr float kLongestStepOff = 0.75f;  // metres
 /// The ground is looked for this far above and below where it is expected.
 constexpr float kGroundRange = 0.9f;  // metres
 constexpr float kKneeHeight = 0.45f;  // metres
+/// As high as an agent steps up or down.
+constexpr float kStepHeight = 0.4f;  // metres
 
 /// A walker this near to an end that is not its destination is about to give up.
 constexpr float kAboutToStop = 1;  // metres
@@ -42,7 +44,11 @@ Vec3 Nudge(Vec3 from, Vec3 to) {
     return {slid->x, from.y, slid->z};
   }
   to.y = from.y;
-  if (GroundAt(from)) return IsShortStep(from, to) ? to : from;
+  if (const std::optional<RayHit> ground = GroundAt(from)) {
+    const std::optional<RayHit> there = GroundAt(to);
+    const bool isLevel = there && std::abs(there->point.y - ground->point.y) <= kStepHeight;
+    return isLevel && IsShortStep(from, to) ? to : from;
+  }
   const float length = glm::distance(from, to);
   return Physics::Raycast({from, Normalized(to - from)}, length, kGround) ? from : to;
 }

@@ -42,8 +42,13 @@ void SkinnedMeshRenderer::OnCreate() {
 
 void SkinnedMeshRenderer::GetPose(std::vector<Mat4>& matrices) const {
   const Mesh* mesh = GetMesh();
-  matrices.assign(mesh ? mesh->bones.size() : 1, Object()->WorldMatrix());
-  for (size_t i = 0; i < std::min(joints_.size(), matrices.size()); ++i) {
-    if (joints_[i].bone) matrices[i] = joints_[i].bone->WorldMatrix() * joints_[i].fromModel;
+  matrices.resize(mesh ? mesh->bones.size() : 1);
+  for (size_t i = 0; i < matrices.size(); ++i) matrices[i] = PoseOf(i);
+}
+
+Mat4 SkinnedMeshRenderer::PoseOf(size_t bone) const {
+  if (bone < joints_.size() && joints_[bone].bone) {
+    return joints_[bone].bone->WorldMatrix() * joints_[bone].fromModel;
   }
+  return Object()->WorldMatrix();
 }

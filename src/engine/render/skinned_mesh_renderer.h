@@ -12,6 +12,8 @@ class SkinnedMeshRenderer : public Listed<SkinnedMeshRenderer>, public Appearanc
 
   /// For each of the mesh's bones, the matrix from the model to the world.
   void GetPose(std::vector<Mat4>& matrices) const;
+  /// The same for one of them, by its place in the mesh.
+  Mat4 PoseOf(size_t bone) const;
 
  private:
   /// A bone that moves the mesh.

@@ -104,6 +104,7 @@ TEST_F(Aim, TheCrosshairIsGreenExactlyWhileAShotWouldBeAimedAtAHostile) {
   Aside(other->Object());
   PutHeadAt(Civilian(), spot);
   expect("on a civilian", kWhite);
+  Aside(Civilian()->Object());  // Else the two would part: living bodies keep apart.
   PutHeadAt(zombie, spot);
   expect("on the zombie again", kGreen);
   FingerUp();

@@ -9,14 +9,18 @@
 namespace {
 
 /// The passes over all pairs in a frame, since moving one out of a clump may move it into another.
-constexpr int kRounds = 4;
 /// In the first rounds one that walks makes way for one that stands. Then each gives half, so that
-/// a walker caught between two that stand gets free too.
+/// a walker caught between two that stand gets free too. Last, a pair parts first the shortest way
+/// across the one that has failed so far, which staggers a row too wide for the room between walls.
 constexpr int kRoundsWalkersMakeWay = 2;
+constexpr int kRoundsShortestWayFirst = 4;
+constexpr int kRounds = 6;
 /// Room kept about each trunk.
 constexpr float kMargin = 0.03f;  // metres
 /// Overlaps this small are let be.
 constexpr float kSlack = 0.005f;  // metres
+/// The cosine above which two ways to part are much the same.
+constexpr float kNearlyParallel = 0.9f;
 /// One whose trunk is this much higher or lower stands on another floor or flies over.
 constexpr float kStorey = 1.5f;  // metres
 
@@ -113,9 +117,16 @@ float DepthAlong(const Body& a, const Body& b, Vec3 away) {
 }
 
 /// Returns whether they overlapped.
-bool Part(Body& a, Body& b, bool walkerMakesWay) {
+bool Part(Body& a, Body& b, bool walkerMakesWay, bool shortestWayFirst) {
   Partings partings, after;
   if (!Overlap(a, b, partings)) return false;
+  if (!shortestWayFirst) {
+    const Vec3 shortest = partings[0].away;
+    const auto across = std::ranges::find_if(partings, [shortest](const Parting& parting) {
+      return std::abs(glm::dot(parting.away, shortest)) < kNearlyParallel;
+    });
+    if (across != partings.end()) std::rotate(partings.begin(), across, across + 1);
+  }
   const float shareOfA = a.walks == b.walks || !walkerMakesWay ? 0.5f : a.walks ? 1.f : 0.f;
   // Where a wall or an edge stops the shortest way, the next may be open.
   for (const Parting& parting : partings) {
@@ -149,7 +160,8 @@ void KeepApart(const std::vector<Ref<BaseData>>& combatants) {
     for (size_t i = 0; i < bodies.size(); ++i) {
       for (size_t j = i + 1;
            j < bodies.size() && bodies[j].centre.x - bodies[i].centre.x <= 2 * widest; ++j) {
-        overlapped |= Part(bodies[i], bodies[j], round < kRoundsWalkersMakeWay);
+        overlapped |= Part(bodies[i], bodies[j], round < kRoundsWalkersMakeWay,
+                           round < kRoundsShortestWayFirst);
       }
     }
     if (!overlapped) return;

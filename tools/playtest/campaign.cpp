@@ -6,15 +6,20 @@
 #include "playtest/state_trace.h"
 #include "screens/panels/jie_suan_panel.h"
 #include "combat/context.h"
+#include "combat/enemies/base_data.h"
 #include "combat/level/scene_data.h"
 #include "game/data/game_data.h"
 #include "game/data/inventory.h"
 #include "game/view/camera_manager.h"
 #include "engine/core/faults.h"
+#include "engine/physics/rigid_pose.h"
+#include "engine/render/camera.h"
 #include "engine/save/save.h"
+#include "engine/scene/scene.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -81,6 +86,31 @@ std::function<void()> FilmWatch(Driver& driver, const std::string& stem) {
   };
 }
 
+/// As FilmWatch, but each picture is taken close by the body that died last, once it has lain for
+/// a second, and the camera goes back to the game.
+std::function<void()> BodyFilmWatch(Driver& driver, const std::string& stem) {
+  constexpr int kFramesApart = 120;
+  constexpr int kFramesLying = 60;
+  static constexpr Vec3 kCameraOffset{2.2f, 2.6f, 2.2f};  // metres from the body's middle
+  return [&driver, stem, frame = 0, diedAt = std::map<const BaseData*, int>{}]() mutable {
+    ++frame;
+    const BaseData* newest = nullptr;
+    for (const Ref<BaseData> body : Scene::FindAll<BaseData>()) {
+      if (!body->isDie || !body->pmHips) continue;
+      const int died = diedAt.try_emplace(body.Get(), frame).first->second;
+      if (frame - died >= kFramesLying && (!newest || died > diedAt[newest])) newest = body.Get();
+    }
+    if (frame % kFramesApart != 0 || !newest) return;
+    const Ref<SceneObject> camera = Camera::Main()->Object();
+    const RigidPose game = RigidPose::Of(*camera);
+    const Vec3 middle = newest->pmHips->Position();
+    camera->SetPosition(middle + kCameraOffset);
+    camera->LookAt(middle);
+    driver.Shot(fmt::format("{}-{:03}.png", stem, frame / kFramesApart));
+    game.ApplyTo(*camera);
+  };
+}
+
 void PrintGear() {
   std::string gear;
   for (const ItemKind& kind : kGunKinds) gear += EquippedItem::Load(kind).ToString() + ",";
@@ -101,6 +131,7 @@ bool CampaignCommand(Arguments& arguments) {
   const Skill skill = arguments.TakeFlag("--novice") ? Skill::Novice() : Skill::Practised();
   const std::optional<std::string> shots = arguments.TakeValue("--shots");
   const bool film = arguments.TakeFlag("--film");
+  const bool bodies = arguments.TakeFlag("--bodies");
   const std::optional<std::string> traceFile = arguments.TakeValue("--trace");
   const Stage stage(arguments);
   arguments.RequireEnd();
@@ -129,9 +160,10 @@ bool CampaignCommand(Arguments& arguments) {
     bot.StartLevel(roguelike);
     const std::string stem =
         fmt::format("{}/{}-{:02}", shots.value_or("."), roguelike ? "roguelike" : "level", level);
-    const std::function<void()> shoot = film    ? FilmWatch(driver, stem)
-                                        : shots ? PictureWatch(driver, stem + ".png")
-                                                : nullptr;
+    const std::function<void()> shoot = film && bodies ? BodyFilmWatch(driver, stem)
+                                        : film         ? FilmWatch(driver, stem)
+                                        : shots        ? PictureWatch(driver, stem + ".png")
+                                                       : nullptr;
     const Try result = bot.Play([&] {
       if (trace) trace->Record(level, *CurrentLevel());
       if (shoot) shoot();

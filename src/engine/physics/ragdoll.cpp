@@ -28,6 +28,15 @@ constexpr float kMuscleFirmness = 0.5f;
 /// step: enough to fold it as a dead body folds, too little to lift it off the ground.
 constexpr float kSlackFirmness = 0.1f;
 
+/// A dead body whose top is this much higher than its middle is not lying yet: it sits against
+/// something or is propped up on it.
+constexpr float kLyingHeight = 0.2f;  // metres
+/// How fast what is above its middle is pushed to one side, and how firmly.
+constexpr float kSlumpSpeed = 1.0f;  // metres a second
+constexpr float kSlumpFirmness = 0.3f;
+/// Meanwhile it slides more easily over what holds it up, as a share of the usual friction.
+constexpr float kSlumpFriction = 0.5f;
+
 /// Those that are running, in the order in which they started, which keeps a replay the same.
 std::vector<Ragdoll*> running;
 
@@ -75,6 +84,9 @@ void Ragdoll::OnCreate() {
     limbs_.push_back({part, std::move(colliders), bone, FindParentLimb(bone)});
   }
   FindCentre();
+  for (int i = 0; i < std::ssize(limbs_); ++i) {
+    if (limbs_[i].bone->Position().y > limbs_[top_].bone->Position().y) top_ = i;
+  }
   static int created = 0;  // Figures that are made together take turns.
   framesToRefresh_ = created++ % kRefreshFrames;
 }
@@ -224,9 +236,18 @@ void Ragdoll::OnLateUpdate() {
     for (fall_->Pass(Clock::GameDelta()); fall_->IsBehind(); fall_->Step()) {
       if (!dead_) HoldToAnimation();
       Slacken();
+      if (slumps_) slumps_ = Slump();
     }
     ShowFall();
-    if (dead_ && fall_->IsOver()) fall_.reset();
+    if (dead_ && fall_->IsOver()) {
+      // Once, a body that has come to rest propped up is let slump before it is left.
+      if (!hasSlumped_ && IsPropped()) {
+        slumps_ = hasSlumped_ = true;
+        fall_->GoOn(kSlumpFriction);
+      } else {
+        fall_.reset();
+      }
+    }
   } else if (!isLoose_ && --framesToRefresh_ < 0) {
     framesToRefresh_ = kRefreshFrames - 1;
     MeasureReach();
@@ -266,6 +287,7 @@ std::vector<Solid> Ragdoll::Obstacles() {
 void Ragdoll::StartFall() {
   MeasureReach();
   fall_.emplace();
+  hasSlumped_ = slumps_ = false;
   // Reading a shape puts the part on its bone first, so long as the parts are not yet loose. Once
   // they are, each part is where its bone was last shown.
   for (int i = 0; i < std::ssize(limbs_); ++i) {
@@ -309,6 +331,24 @@ Quat Ragdoll::SlackAngle(const RagdollPart& part) const {
   if (part.dead.empty()) return FromEuler(part.middle);
   const int count = static_cast<int>(part.dead.size());
   return FromEuler(part.dead[((pose % count) + count) % count]);
+}
+
+bool Ragdoll::IsPropped() const {
+  return fall_->Frame(top_).position.y - fall_->Frame(0).position.y > kLyingHeight;
+}
+
+bool Ragdoll::Slump() {
+  if (!IsPropped()) return false;
+  const RigidPose middle = fall_->Frame(0);
+  // It topples to one side, which the pose decides, and all of it above its middle goes along.
+  Vec3 side = middle.rotation * kRight * (pose % 2 == 0 ? 1.0f : -1.0f);
+  side.y = 0;
+  const Vec3 step = Normalized(side) * (kSlumpSpeed * Simulation::kStep);
+  for (int i = 1; i < std::ssize(limbs_); ++i) {
+    const Vec3 limb = fall_->Frame(i).position;
+    if (limb.y > middle.position.y) fall_->Pull(i, limb + step, kSlumpFirmness);
+  }
+  return true;
 }
 
 void Ragdoll::ShowFall() {

@@ -105,15 +105,24 @@ class Ragdoll : public ColliderGroup {
   void HoldToAnimation();
   /// Lets the limbs of a body without muscle sag into the middle of their joints' ranges.
   void Slacken();
+  /// Whether the top of the falling body is well above its middle: it sits against something or
+  /// is propped up on it.
+  bool IsPropped() const;
+  /// Topples what is above the middle of a body that is propped up to one side, as a dead body
+  /// slumps. Returns whether it was still propped up.
+  bool Slump();
   void ShowFall();
 
   std::vector<Limb> limbs_;
   Ref<SceneObject> centre_;  ///< The nearest bone that all parts' bones are below or at.
+  int top_ = 0;              ///< The limb that is highest as the figure stands: a person's head.
   /// From there to the farthest point of any part in any pose, in that bone's scale, with room to
   /// move.
   float reach_ = 0;
   int framesToRefresh_ = 0;
   bool dead_ = false;
   bool isLoose_ = false;  ///< The parts have left their bones.
+  bool slumps_ = false;
+  bool hasSlumped_ = false;  ///< In this fall.
   std::optional<Simulation> fall_;
 };

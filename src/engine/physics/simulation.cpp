@@ -255,6 +255,11 @@ void Simulation::Bend(int body, int parent, Quat target, float firmness) {
   world_->bodies[parent].body.applyTorqueImpulse(-impulse);
 }
 
+void Simulation::GoOn(float friction) {
+  age_ = stillSeconds_ = 0;
+  for (Body& each : world_->bodies) each.body.setFriction(friction * kFriction);
+}
+
 RigidPose Simulation::Frame(int body) const {
   return world_->bodies[body].Centre() * world_->bodies[body].frame;
 }

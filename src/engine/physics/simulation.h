@@ -56,6 +56,9 @@ class Simulation {
 
   /// Nothing has moved for a while, or it has gone on for long enough.
   bool IsOver() const;
+  /// Lets it go on for as long again as though it had just begun, with the bodies as slippery as
+  /// `friction` (of 0 to 1) says.
+  void GoOn(float friction);
 
   /// In all simulations that exist.
   static int BodyCount();

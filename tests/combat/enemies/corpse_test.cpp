@@ -10,10 +10,10 @@
 namespace {
 
 // What sets a body at rest apart from one that stands in its bind pose, in degrees and metres.
-constexpr float kWidestArm = 70;       // from the trunk's side; 90 is an arm held straight out
-constexpr float kBentElbow = 20;       // at least one of the two
-constexpr float kLegsApart = 12;       // between the thighs, which are parallel in the bind pose
-constexpr float kTurnedHead = 12;      // the face from the chest's front
+constexpr float kWidestArm = 70;   // from the trunk's side; 90 is an arm held straight out
+constexpr float kBentElbow = 20;   // at least one of the two
+constexpr float kLegsApart = 6;    // between the thighs, parallel in the bind pose; less on a side
+constexpr float kTurnedHead = 12;  // the face from the chest's front
 constexpr float kHighestBelly = 0.4f;  // above what is under it: down, not standing or hung
 constexpr float kSunk = 0.02f;         // metres: how far a part's middle may lie below the ground
 constexpr float kRaisedHead = 0.08f;   // metres between the head's part and the ground under it
@@ -66,9 +66,9 @@ class Corpse : public LevelTest {
     return hit ? hit->point.y : -100;
   }
 
-  /// Checks the pose in which a body has come to rest. One that fell against nothing has its head
-  /// on the ground.
-  static void ExpectDead(Ref<BaseData> body, bool fellFreely) {
+  /// Checks the pose in which a body has come to rest. One that fell clear of steps has its head
+  /// on the ground or on another body.
+  static void ExpectDead(Ref<BaseData> body, bool clearOfSteps) {
     const Ref<SceneObject> hips = body->nac->Object()->Find("hips");
     const Ref<SceneObject> chest = hips->Find("spine/chest");
     const auto down = [](Ref<SceneObject> bone) { return bone->Rotation() * -kUp; };
@@ -85,7 +85,7 @@ class Corpse : public LevelTest {
 
     const Solid& belly = body->pmHips->Get<Collider>()->Shape();
     const Solid& head = body->pm->Object()->Find("rig:Head")->Get<Collider>()->Shape();
-    if (fellFreely) EXPECT_LT(head.Extent().min.y - GroundUnder(head.centre), kRaisedHead);
+    if (clearOfSteps) EXPECT_LT(head.Extent().min.y - SupportUnder(head), kRaisedHead);
 
     EXPECT_LT(belly.centre.y - SupportUnder(belly), kHighestBelly);
     for (const Ref<Collider> part : body->pm->Object()->GetAllInTree<Collider>()) {
@@ -116,7 +116,7 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
   // collapse.
   std::vector<std::pair<Ref<BaseData>, bool>> bodies;
   for (int i = 0; i < kRowLength * 4 + 1; ++i) bodies.emplace_back(Enemy(i), i % kRowLength < 4);
-  const int onFlatGround = kRowLength;
+  const int onFlatGround = kRowLength;  // The first row; the next two are by the step.
   for (const Ref<BaseData> civilian : CurrentLevel()->pingMinList) {
     bodies.emplace_back(civilian, false);
   }
@@ -135,14 +135,16 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
   for (const auto& [body, collapses] : bodies) {
     EXPECT_EQ(body->pm->pinWeight < 0.5f, collapses) << body->Object()->name;
   }
-  Wait(5.5);
+  Wait(8.5);  // Bodies are gone 10 s after their deaths.
   for (int i = 0; i < std::ssize(bodies); ++i) {
     const auto& [body, collapses] = bodies[i];
-    SCOPED_TRACE(fmt::format("{} at {} {}", body->Object()->name, body->Position().y,
-                             collapses ? "collapsed" : "by its clip"));
+    SCOPED_TRACE(fmt::format("{} (row {}) at {} {}", body->Object()->name, i / kRowLength,
+                             body->Position().y, collapses ? "collapsed" : "by its clip"));
     EXPECT_TRUE(body->pm->IsDead());
     EXPECT_FALSE(body->pm->IsFalling());
-    ExpectDead(body, i < onFlatGround || body->isPingMin || body->isJingCha);
+    // A head may rest on a step's edge or hang over it.
+    const bool nearStep = i >= onFlatGround && i < onFlatGround + kRowLength * 2;
+    ExpectDead(body, !nearStep);
   }
 }
 

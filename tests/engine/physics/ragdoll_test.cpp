@@ -140,10 +140,7 @@ TEST_F(RagdollTest, ABodyCollapsesComesToRestAndKeepsItsPose) {
     const Figure figure = SpawnFigure(Vec3{0});
     figure.root->SetEulerAngles({20, yaw, 0});
     Collapse(figure);
-    RunSeconds(2.5);
-    const Vec3 landed = figure.hips->Position();  // An arm may still dangle.
-    EXPECT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 1.5));
-    EXPECT_THAT(figure.hips->Position(), IsNear(landed, 0.05f));
+    EXPECT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 9));
 
     EXPECT_LT(figure.head->Position().y, 1);
     const std::vector<Vec3> fallen = figure.BonePositions();
@@ -217,6 +214,23 @@ TEST_F(RagdollTest, EachDeadPoseLaysTheHeadOnTheGroundAndTheyDiffer) {
       const float w = std::abs((glm::conjugate(heads[a]) * heads[b]).w);
       EXPECT_GT(glm::degrees(2 * std::acos(std::min(w, 1.0f))), 15) << a << " " << b;
     }
+  }
+}
+
+TEST_F(RagdollTest, ABodyThatComesToRestProppedUpSlumpsUntilItsHeadIsDown) {
+  // Something as high as a kerb, a low wall and cover, a little way behind it.
+  for (const float height : {0.3f, 0.6f, 1.0f}) {
+    SCOPED_TRACE(height);
+    const auto wall = Spawn(
+        fmt::format(R"({{"position": [0, {}, -1.05], "BoxCollider": {{"size": [3, {}, 1]}}}})",
+                    height / 2, height));
+    const Figure figure = SpawnFigure(Vec3{0});
+    figure.root->SetEulerAngles({-15, 0, 0});
+    Collapse(figure);
+    EXPECT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 9));
+    EXPECT_LT(figure.head->LocalToWorld({0, 0.22, 0}).y - figure.hips->Position().y, 0.3f);
+    figure.root->SetActive(false);
+    wall->SetActive(false);
   }
 }
 

@@ -262,12 +262,18 @@ bool Ragdoll::Meets(Ragdoll& other) {
 }
 
 bool Ragdoll::Touches(Ragdoll& other) {
-  for (const Limb& limb : limbs_) {
-    const Bounds box = limb.colliders.front()->Shape().Extent();
-    for (const Ref<Collider> part : other.Members()) {
-      if (part->IsRunning() && !part->isTrigger && Overlap(box, part->Shape().Extent())) {
-        return true;
-      }
+  if (restingBoxes_.empty()) {
+    for (const Limb& limb : limbs_) {
+      restingBoxes_.push_back(limb.colliders.front()->Shape().Extent());
+      restingBox_.Add(restingBoxes_.back());
+    }
+  }
+  for (const Ref<Collider> part : other.Members()) {
+    if (!part->IsRunning() || part->isTrigger) continue;
+    const Bounds theirs = part->Shape().Extent();
+    if (!Overlap(restingBox_, theirs)) continue;
+    for (const Bounds& mine : restingBoxes_) {
+      if (Overlap(mine, theirs)) return true;
     }
   }
   return false;
@@ -288,6 +294,8 @@ void Ragdoll::StartFall() {
   MeasureReach();
   fall_.emplace();
   hasSlumped_ = slumps_ = false;
+  restingBoxes_.clear();
+  restingBox_ = {};
   // Reading a shape puts the part on its bone first, so long as the parts are not yet loose. Once
   // they are, each part is where its bone was last shown.
   for (int i = 0; i < std::ssize(limbs_); ++i) {

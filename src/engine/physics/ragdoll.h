@@ -94,7 +94,7 @@ class Ragdoll : public ColliderGroup {
   bool IsHeld() const { return !dead_ && !isLoose_; }
   /// Whether the reaches of the two meet.
   bool Meets(Ragdoll& other);
-  /// Whether one of its parts' boxes meets one of the other's.
+  /// Whether one of the parts' boxes of this body, which lies at rest, meets one of the other's.
   bool Touches(Ragdoll& other);
   /// The shapes of the other ragdolls' parts about it.
   std::vector<Solid> Obstacles();
@@ -124,5 +124,8 @@ class Ragdoll : public ColliderGroup {
   bool isLoose_ = false;  ///< The parts have left their bones.
   bool slumps_ = false;
   bool hasSlumped_ = false;  ///< In this fall.
+  /// Round each part of a dead body at rest, and round them all; empty until needed.
+  std::vector<Bounds> restingBoxes_;
+  Bounds restingBox_;
   std::optional<Simulation> fall_;
 };

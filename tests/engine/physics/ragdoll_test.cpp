@@ -252,16 +252,22 @@ TEST_F(RagdollTest, ABodyDroppedOnAnotherRestsOnIt) {
   EXPECT_THAT(below.hips->Position(), IsNear(lying, 0.01f));
 }
 
-TEST_F(RagdollTest, ABodyFallsAgainstATrafficConeAndRestsAgainstIt) {
-  const auto cone = Spawn(R"({"extends": "Kit/Street/cone", "position": [0, 0, 1.1]})");
-  const Figure figure = SpawnFigure(Vec3{0});
-  figure.root->SetEulerAngles({25, 0, 0});
-  Collapse(figure);
-  RunSeconds(4);
-  figure.hips->ForEachInTree([&](SceneObject& bone) {
-    const Vec3 off = bone.Position() - cone->Position();
-    EXPECT_FALSE(glm::length(Vec2{off.x, off.z}) < 0.15f && off.y < 0.6f) << bone.name;
-  });
+TEST_F(RagdollTest, ABodyFallsAgainstASolidLookingPropAndRestsAgainstIt) {
+  for (const char* prop : {"Kit/Street/cone", "Kit/Nature/bush", "Kit/Yard/eggs"}) {
+    SCOPED_TRACE(prop);
+    const auto thing = Spawn(fmt::format(R"({{"extends": "{}", "position": [0, 0, 1.3]}})", prop));
+    const Figure figure = SpawnFigure(Vec3{0});
+    figure.root->SetEulerAngles({25, 0, 0});
+    Collapse(figure);
+    RunSeconds(4);
+    const Ref<Collider> solid = thing->Get<Collider>();
+    ASSERT_TRUE(solid);
+    figure.hips->ForEachInTree([&](SceneObject& bone) {
+      EXPECT_GT(solid->Shape().ClearanceOf(bone.Position()).distance, 0) << bone.name;
+    });
+    figure.root->SetActive(false);
+    thing->SetActive(false);
+  }
 }
 
 TEST_F(RagdollTest, AFigureThatWalksIntoADeadBodyPushesItAside) {

@@ -3,6 +3,7 @@
 #include "combat/context.h"
 #include "combat/level/scene_data.h"
 #include "combat/player/player_data.h"
+#include "combat/player/scope_share.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 
@@ -42,8 +43,8 @@ void HeroYield::OnLateUpdate() {
     nextLook_ = Clock::RealTime() + kLookInterval;
   }
   const float step = Clock::RealDelta() * (1 - kThinned) / kFadeSeconds;
-  group_->shown =
-      hiding_ ? std::max(kThinned, group_->shown - step) : std::min(1.f, group_->shown + step);
+  yielded_ = hiding_ ? std::max(kThinned, yielded_ - step) : std::min(1.f, yielded_ + step);
+  group_->shown = std::min(yielded_, ScopeShare(*player_));
 }
 
 bool HeroYield::HidesAHostile() const {

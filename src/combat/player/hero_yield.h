@@ -8,7 +8,8 @@
 class playerData;
 
 /// Thins out the player's character, and all that it holds, while it stands in front of a hostile
-/// as the camera sees it, so that what comes at the cover is never hidden behind its back.
+/// as the camera sees it, so that what comes at the cover is never hidden behind its back. Nor is
+/// it seen through its own scope.
 class HeroYield : public Component {
  public:
   static constexpr float kThinned = 0.25f;       ///< Of its pixels, while it hides a hostile.
@@ -26,5 +27,6 @@ class HeroYield : public Component {
   Ref<FadeGroup> group_;
   std::vector<Ref<Collider>> parts_;  ///< Of its ragdoll.
   bool hiding_ = false;               ///< At the last look.
+  float yielded_ = 1;                 ///< The share of it drawn for the hostiles' sake.
   double nextLook_ = 0;               // real time
 };

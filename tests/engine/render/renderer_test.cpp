@@ -174,6 +174,32 @@ TEST_F(RendererTest, AFadeGroupThinsOutAllThatItHoldsAsOne) {
   }
 }
 
+TEST_F(RendererTest, AFadeGroupIsThinnedAsMuchAsItsPartNearestTheEye) {
+  const Ref<SceneObject> eye = camera_->Object();
+  const auto crateAt = [&](float distance, Ref<SceneObject> parent) {
+    const Ref<SceneObject> crate = Spawn(R"({"MeshRenderer": {"shapes": {
+      "colors": {"paint": "#FF0000"}, "shapes": [{"box": 0.4, "color": "paint"}]}}})");
+    crate->SetParent(parent);
+    crate->SetPosition(eye->Position() + eye->Forward() * distance + eye->Right() * 0.25f);
+    crate->SetRotation(eye->Rotation());
+    return crate;
+  };
+  const Ref<SceneObject> figure = Spawn("{}");
+  crateAt(1, figure);  // close enough to be thinned
+  const Ref<SceneObject> far = crateAt(4, figure);
+  const auto farPixels = [&] {
+    const Screenshot shot = offscreen_.Capture();
+    const glm::ivec2 pixel = camera_->WorldToScreenPoint(far->Position());
+    return RedPixels(shot, {pixel.x, shot.height - 1 - pixel.y, 4, 4});
+  };
+  EXPECT_EQ(farPixels(), 16);
+
+  figure->Add<FadeGroup>();
+  const int together = farPixels();
+  EXPECT_GE(together, 1);
+  EXPECT_LE(together, 8);
+}
+
 TEST_F(RendererTest, ATrailShowsTheWayUntilItIsCleared) {
   const Ref<SceneObject> bullet = Spawn(R"({"position": [-2, 1, 0], "TrailRenderer":
     {"seconds": 5, "width": 1, "color": "#FF0000", "tailColor": "#FF0000"}})");

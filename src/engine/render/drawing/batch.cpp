@@ -46,7 +46,7 @@ void Batch::Clear() {
   for (std::vector<Patch>& patches : patches_) patches.clear();
   shown_.clear();
   itemBounds_.clear();
-  itemShown_.clear();
+  fades_.clear();
 }
 
 size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& coloring) {
@@ -60,7 +60,7 @@ size_t Batch::Add(const Mesh& mesh, std::span<const Mat4> pose, const Coloring& 
     }
   }
   shown_.push_back(true);
-  itemShown_.push_back(coloring.shown);
+  fades_.push_back({coloring.fadeGroup, coloring.shown});
   return shown_.size() - 1;
 }
 
@@ -162,8 +162,23 @@ void Batch::ThinOut(Pass pass, const CloseRange& close) {
   shares_.assign(shown_.size(), 1);
   for (const Seen& seen : seen_) {
     const uint32_t item = seen.patch->item;
-    const float asked = std::floor(itemShown_[item] * kSteps) / kSteps;
-    shares_[item] = std::min(close.ShareOf(itemBounds_[item]), asked);
+    shares_[item] = close.ShareOf(itemBounds_[item]);
+  }
+  // A group is thinned as much as its nearest item, and each item as far as it asks.
+  groupShares_.clear();
+  const auto groupShare = [this](uint32_t group) -> float& {
+    const auto found = std::ranges::find(groupShares_, group, &Fade::group);
+    return found != groupShares_.end() ? found->shown : groupShares_.emplace_back(group, 1).shown;
+  };
+  for (size_t item = 0; item < fades_.size(); ++item) {
+    if (const uint32_t group = fades_[item].group) {
+      groupShare(group) = std::min(groupShare(group), shares_[item]);
+    }
+  }
+  for (size_t item = 0; item < fades_.size(); ++item) {
+    const auto [group, shown] = fades_[item];
+    const float asked = std::floor(shown * kSteps) / kSteps;
+    shares_[item] = std::min(group ? groupShare(group) : shares_[item], asked);
   }
   // A blended item cannot be thinned, since what it covers shows through it already.
   std::erase_if(seen_, [&](const Seen& seen) {

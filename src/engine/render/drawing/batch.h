@@ -14,6 +14,8 @@ struct Coloring {
   Color tint = kWhite;
   float glow = 0;  ///< At 1 nothing needs light.
   bool castsShadow = true;
+  /// Items of the same group, other than 0, are thinned as one where the camera comes close.
+  uint32_t fadeGroup = 0;
   float shown = 1;  ///< The most of its pixels that a view which thins things out draws.
 };
 
@@ -72,6 +74,11 @@ class Batch {
     const Patch* patch;
     auto operator<=>(const Seen&) const = default;
   };
+  /// A share of pixels for a fade group.
+  struct Fade {
+    uint32_t group;
+    float shown;
+  };
   /// Indices of items drawn with the same share of pixels.
   struct Thinned {
     size_t first, count;
@@ -88,12 +95,13 @@ class Batch {
   std::array<std::vector<Patch>, kPassCount> patches_;
   std::vector<bool> shown_;         ///< For each item.
   std::vector<Bounds> itemBounds_;  ///< For each item.
-  std::vector<float> itemShown_;    ///< For each item: Coloring::shown.
+  std::vector<Fade> fades_;         ///< For each item: its group and the share that it asks for.
   Gl::Geometry geometry_;
 
   // Kept only for their memory.
   std::vector<Seen> seen_;
-  std::vector<float> shares_;  ///< For each item.
+  std::vector<float> shares_;      ///< For each item.
+  std::vector<Fade> groupShares_;  ///< For each group in the items, the share of its nearest.
   std::vector<uint32_t> indices_;
   std::vector<Thinned> thinned_;
 };

@@ -15,17 +15,17 @@ namespace {
 /// have facets of a few pixels, as they have close up.
 constexpr float kFinePixels = 150;
 
-void GetPose(const MeshRenderer& renderer, std::vector<Mat4>& pose) {
-  pose.assign(1, renderer.Object()->WorldMatrix());
-}
-
-void GetPose(const SkinnedMeshRenderer& renderer, std::vector<Mat4>& pose) {
-  renderer.GetPose(pose);
-}
-
 bool IsInMainView(const Component& component, const MoverFilter& filter) {
-  const Ref<SceneObject> object = component.Object();
-  return (filter.layers & MaskOf(object->layer)) && !object->GetInParents<ModelPreview>();
+  return IsInMainView(component, filter.layers);
+}
+
+/// Its colouring, in the fade group of its object, if it has one.
+Coloring GroupedColoring(const Component& component, Coloring coloring) {
+  if (const Ref<FadeGroup> group = component.Object()->GetInParents<FadeGroup>()) {
+    coloring.fadeGroup = group->GetHandle().index;  // never 0
+    coloring.shown = group->shown;
+  }
+  return coloring;
 }
 
 template <class MeshHolder>
@@ -39,18 +39,15 @@ void AddRenderer(const MeshHolder& renderer, const MoverFilter& filter, std::vec
   if (!sees(filter.camera) && std::ranges::none_of(filter.sun, sees)) return;
   if (!IsInMainView(renderer, filter)) return;
   const bool isSmall = filter.camera.PixelsAcross(reach) < kFinePixels;
-  Coloring coloring = ColoringOf(renderer);
-  if (const Ref<FadeGroup> group = renderer.Object()->template GetInParents<FadeGroup>()) {
-    coloring.shown = group->shown;
-  }
-  batch.Add(mesh->At(isSmall ? Detail::kCoarse : Detail::kFine), pose, coloring);
+  batch.Add(mesh->At(isSmall ? Detail::kCoarse : Detail::kFine), pose,
+            GroupedColoring(renderer, ColoringOf(renderer)));
 }
 
 /// A particle or a piece of debris. It casts no shadow.
-void AddSpeck(const Model& model, const Mat4& matrix, Color tint, float glow, const Sight& camera,
+void AddSpeck(const Model& model, const Mat4& matrix, const Coloring& coloring, const Sight& camera,
               Batch& batch) {
   if (!camera.Sees(model.mesh.Reach({&matrix, 1}))) return;
-  batch.Add(model.mesh, {&matrix, 1}, {.tint = tint, .glow = glow, .castsShadow = false});
+  batch.Add(model.mesh, {&matrix, 1}, coloring);
 }
 
 template <class MeshHolder>
@@ -66,6 +63,19 @@ void AddRunning(const SceneObject& root, const Mat4& matrix, Batch& batch) {
 
 }  // namespace
 
+void GetPose(const MeshRenderer& renderer, std::vector<Mat4>& pose) {
+  pose.assign(1, renderer.Object()->WorldMatrix());
+}
+
+void GetPose(const SkinnedMeshRenderer& renderer, std::vector<Mat4>& pose) {
+  renderer.GetPose(pose);
+}
+
+bool IsInMainView(const Component& component, LayerMask layers) {
+  const Ref<SceneObject> object = component.Object();
+  return (layers & MaskOf(object->layer)) && !object->GetInParents<ModelPreview>();
+}
+
 void AddMovers(const MoverFilter& filter, Batch& batch) {
   std::vector<Mat4> pose;
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
@@ -78,11 +88,14 @@ void AddMovers(const MoverFilter& filter, Batch& batch) {
     if (system->ParticleCount() == 0 || !system->model || !IsInMainView(*system, filter)) continue;
     for (int i = 0; i < system->ParticleCount(); ++i) {
       const ParticleSystem::Look look = system->LookOf(i, filter.view.rotation);
-      AddSpeck(*system->model, look.matrix, look.tint, look.glow, filter.camera, batch);
+      const Coloring coloring{.tint = look.tint, .glow = look.glow, .castsShadow = false};
+      AddSpeck(*system->model, look.matrix, GroupedColoring(*system, coloring), filter.camera,
+               batch);
     }
   }
   for (const FragmentPool::Piece& piece : FragmentPool::Showing()) {
-    AddSpeck(*piece.model, piece.matrix, piece.tint, 0, filter.camera, batch);
+    AddSpeck(*piece.model, piece.matrix, {.tint = piece.tint, .castsShadow = false}, filter.camera,
+             batch);
   }
   for (const TrailRenderer* trail : TrailRenderer::Running()) {
     if (!IsInMainView(*trail, filter)) continue;

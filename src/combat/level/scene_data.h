@@ -99,6 +99,8 @@ class SceneData : public Component {
   void JiangShiStop();
   /// The slow-motion flight of the camera to the last kill.
   void CameraMoveTongGuan(Ref<SceneObject> go);
+  /// What the kill camera flies to; null before it sets off.
+  Ref<SceneObject> KillCameraSubject() const { return killCameraSubject_; }
   /// Vibrates, if the settings allow it.
   void ZhenDong();
 
@@ -162,4 +164,5 @@ class SceneData : public Component {
   void Lose();
 
   Outcome outcome_ = Outcome::kOpen;
+  Ref<SceneObject> killCameraSubject_;
 };

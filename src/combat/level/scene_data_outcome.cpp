@@ -5,6 +5,8 @@
 #include "screens/hud/main_ui.h"
 #include "screens/panels/jie_suan_panel.h"
 #include "combat/context.h"
+#include "combat/enemies/base_data.h"
+#include "combat/level/kill_camera.h"
 #include "combat/player/player_states.h"
 #include "game/data/game_data.h"
 #include "game/data/saved_level.h"
@@ -15,6 +17,7 @@
 #include "foundation/scheduling/tick.h"
 #include "engine/core/clock.h"
 #include "engine/platform/haptics.h"
+#include "engine/render/fade_group.h"
 #include "engine/save/save.h"
 
 #include <algorithm>
@@ -28,6 +31,8 @@ constexpr float kStopDelay = 1;
 constexpr float kKillCameraWait = 1;
 constexpr float kKillCameraTurn = 0.1f;
 constexpr float kKillCameraFlight = 1.5f;
+/// The share of the flight after which it looks again for where the body shows best.
+constexpr float kFirstLeg = 2.0f / 3;
 constexpr float kLeaveScope = 0.6f;
 
 constexpr float kSlowMotion = 0.1f;
@@ -49,8 +54,38 @@ void LeaveScope(Ref<playerData> player) {
   if (!player || !player->isMiaoZhunJing || !player->isShootState) return;
   Hud().CancelFire();
   player->playerFSM->ChangeState<PlayerMoveAnimationState>(false);
+}
+
+/// The kill camera looks through the normal lens, from the rig itself, by the end of its flight:
+/// where it ends is chosen for that view.
+void TakeNormalView() {
   InputManager& input = InputManager::instance();
   input.SetCamera(true, input.cameraYuan, kLeaveScope * kSlowMotion);
+  const Ref<SceneObject> camera = CameraManager::instance().MainCameraTran;
+  Tweens::Kill(camera);
+  Tweens::LocalMove(camera, Vec3{0}, kKillCameraFlight).SetEase(Ease::kLinear).Unscaled();
+}
+
+KillCameraEnd FindEnd(Ref<SceneObject> body, Vec3 towardsEye) {
+  return FindKillCameraEnd(*CameraManager::instance().MainCamera, body, towardsEye,
+                           kKillCameraDistance);
+}
+
+/// Thins the bodies among these, as the lens thins what the camera comes close to, so that the
+/// kill shows through them. A body lying across another hides it from every side.
+void SeeThroughBodies(const std::vector<Ref<SceneObject>>& blockers) {
+  for (const Ref<SceneObject> blocker : blockers) {
+    const Ref<BaseData> body = blocker->GetInParents<BaseData>();
+    if (body) body->Object()->GetOrAdd<FadeGroup>()->shown = FadeGroup::kSeeThrough;
+  }
+}
+
+/// One leg of the kill camera's flight, which takes this share of its time: it ends at `position`
+/// and turns the rig as `end` has it.
+Tween Fly(Ref<SceneObject> rig, const KillCameraEnd& end, Vec3 position, float share) {
+  const float seconds = share * kKillCameraFlight;
+  Tweens::Rotate(rig, end.eulerAngles, seconds).SetEase(Ease::kLinear).Unscaled();
+  return Tweens::Move(rig, position, seconds).SetEase(Ease::kLinear).Unscaled();
 }
 
 }  // namespace
@@ -94,6 +129,7 @@ void SceneData::JiangShiStop() {
 }
 
 void SceneData::CameraMoveTongGuan(Ref<SceneObject> go) {
+  killCameraSubject_ = go;
   InputManager::instance().m_IsCanHandleInput = false;
   Clock::SetTimeScale(kSlowMotion);
   const Ref<CameraRig> controller = CameraManager::instance().cameraController;
@@ -103,11 +139,19 @@ void SceneData::CameraMoveTongGuan(Ref<SceneObject> go) {
 
   const auto fly = [rig, go, player = player] {
     LeaveScope(player);
+    TakeNormalView();
     Tweens::Kill(rig);
-    const Vec3 closeUp = go->Position() + kUp - rig->Forward() * kKillCameraDistance;
-    Tweens::Move(rig, closeUp, kKillCameraFlight).SetEase(Ease::kLinear).Unscaled().OnComplete([] {
-      Clock::SetTimeScale(1);
-    });
+    const KillCameraEnd first = FindEnd(go, -rig->Forward());
+    Fly(rig, first, glm::mix(rig->Position(), first.position, kFirstLeg), kFirstLeg)
+        .OnComplete({rig, [rig, go, towardsEye = first.position - go->Position() - kUp] {
+                       // The body has fallen on meanwhile.
+                       if (!go) return Clock::SetTimeScale(1);
+                       const KillCameraEnd last = FindEnd(go, towardsEye);
+                       SeeThroughBodies(last.blockers);
+                       Fly(rig, last, last.position, 1 - kFirstLeg).OnComplete([] {
+                         Clock::SetTimeScale(1);
+                       });
+                     }});
   };
   Tweens::LookAt(rig, go->Position(), kKillCameraTurn)
       .SetEase(Ease::kLinear)

@@ -25,3 +25,8 @@ Mat4 Viewpoint::ViewProjection() const {
                    : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
   return projection * glm::inverse(Compose(position, rotation, Vec3{1}));
 }
+
+bool Viewpoint::Shows(Vec3 point) const {
+  const Vec4 clip = ViewProjection() * Vec4{point, 1};
+  return clip.w > 0 && glm::all(glm::lessThanEqual(glm::abs(Vec3{clip}), Vec3{clip.w}));
+}

@@ -24,6 +24,9 @@ struct Viewpoint {
   /// The point of the world at `depth` that shows at `place`, which runs from -1 to 1 each way.
   Vec3 PointAt(Vec2 place, float depth) const;
 
+  /// Whether a point is in the picture, and beyond the near plane.
+  bool Shows(Vec3 point) const;
+
   /// From the world to clip space.
   Mat4 ViewProjection() const;
 };

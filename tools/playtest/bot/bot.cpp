@@ -3,6 +3,7 @@
 #include "playtest/bot/cover_watch.h"
 #include "playtest/bot/crowd_watch.h"
 #include "playtest/bot/gunner.h"
+#include "playtest/bot/killcam_watch.h"
 #include "playtest/bot/stuck_report.h"
 #include "screens/hud/loading_panle.h"
 #include "screens/hud/main_ui.h"
@@ -37,8 +38,9 @@ std::string Try::Summary() const {
   constexpr const char* kNames[] = {"won", "lost", "stuck"};
   return fmt::format(
       "outcome={} seconds={:.1f} kills={} headshots={} health={} hidden={:.1f}% "
-      "overlap={:.1f}cm",
-      kNames[static_cast<int>(end)], seconds, kills, headshots, health, hidden, overlap);
+      "overlap={:.1f}cm killcam={}",
+      kNames[static_cast<int>(end)], seconds, kills, headshots, health, hidden, overlap,
+      killcam ? fmt::format("{:.0f}%", *killcam) : "-");
 }
 
 bool IsShown(Ref<Component> panel) { return panel->Object()->IsActiveInHierarchy(); }
@@ -67,6 +69,7 @@ Try Bot::Play(const std::function<void()>& watch) {
   Gunner gunner(driver_, level, random_, skill_);
   CoverWatch coverWatch(level);
   CrowdWatch crowdWatch(level);
+  KillcamWatch killcamWatch(level);
   const double gameStart = Clock::GameTime(), realStart = Clock::RealTime();
   // The second limit is for a game whose time stands still.
   while (!IsShown(Hud().jiesuanInfo) && Clock::GameTime() - gameStart < kStuckSeconds &&
@@ -84,6 +87,7 @@ Try Bot::Play(const std::function<void()>& watch) {
     if (!level) throw std::runtime_error("the level ended without a result");
     coverWatch.Watch();
     crowdWatch.Watch();
+    killcamWatch.Watch();
     if (watch) watch();
   }
   if (driver_.IsFingerDown()) driver_.FingerUp();
@@ -93,6 +97,7 @@ Try Bot::Play(const std::function<void()>& watch) {
   result.headshots = level->baoTouCount;
   result.hidden = coverWatch.HiddenPercent();
   result.overlap = crowdWatch.Deepest() * kCentimetresPerMetre;
+  result.killcam = killcamWatch.SeenPercent();
   if (IsShown(Hud().jiesuanInfo)) {
     result.end = level->isTongguan() ? Try::End::kWon : Try::End::kLost;
   } else {

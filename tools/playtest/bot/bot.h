@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 /// How one try at a level went.
@@ -12,7 +13,8 @@ struct Try {
   /// How the try ended. Stuck is Bot::kStuckSeconds of game time without a result.
   enum class End { kWon, kLost, kStuck };
 
-  /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78 hidden=1.2% overlap=0.8cm".
+  /// As "outcome=won seconds=41.5 kills=12 headshots=4 health=78 hidden=1.2% overlap=0.8cm
+  /// killcam=100%".
   std::string Summary() const;
 
   End end = End::kStuck;
@@ -22,6 +24,8 @@ struct Try {
   int health = 0;      ///< Per cent, at the moment of the outcome.
   double hidden = 0;   ///< Per cent of the fighting time in which the character hid a foe.
   double overlap = 0;  ///< Centimetres: the deepest that two living combatants stood in each other.
+  /// Per cent of the last kill that the kill camera shows as its flight ends; none without one.
+  std::optional<double> killcam;
   std::string report;  ///< If stuck: who is left, where, and what hides them.
 };
 

@@ -3,6 +3,7 @@
 #include "playtest/bot/character_surfaces.h"
 #include "playtest/bot/hud_cover.h"
 #include "playtest/bot/sight.h"
+#include "combat/part_centres.h"
 #include "game/data/layers.h"
 #include "game/view/camera_manager.h"
 #include "game/view/input_manager.h"
@@ -21,17 +22,6 @@ constexpr float kAimSlack = 0.5f;  // degrees
 bool InView(Vec3 point) {
   const Vec3 at = CameraManager::instance().WorldToViewportPoint(point);
   return at.z > 0 && glm::clamp(Vec2{at}, 0.f, 1.f) == Vec2{at};
-}
-
-std::vector<Vec3> CentresOfParts(Ref<BaseData> hostile) {
-  std::vector<Vec3> centres;
-  for (const Ref<Collider> part : hostile->Object()->GetAllInTree<Collider>()) {
-    if (part->IsRunning() && !part->isTrigger &&
-        part->Object()->layer == LayerOf(SpriteLayerEnum::Ragdoll)) {
-      centres.push_back(part->Shape().centre);
-    }
-  }
-  return centres;
 }
 
 bool IsBehindGeometry(Vec3 eye, Vec3 point) {
@@ -66,7 +56,7 @@ bool IsHiddenFromPlayer(Ref<BaseData> hostile, const CharacterSurfaces& characte
     return std::ranges::any_of(hudCover, [&](const Box& box) { return box.Contains(pixel); });
   };
   int seen = 0, covered = 0;
-  for (const Vec3 centre : CentresOfParts(hostile)) {
+  for (const Vec3 centre : PartCentres(*hostile->Object())) {
     if (!InView(centre) || IsBehindGeometry(eye, centre)) continue;
     ++seen;
     if (underHud(centre) || character.Hide(eye, centre)) ++covered;

@@ -1,0 +1,125 @@
+#include "engine/render/drawn_solids.h"
+
+#include "engine/render/drawing/movers.h"
+#include "engine/render/fade_group.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace {
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+/// Whether the way from `from` by `way` passes through the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 way) {
+  float enter = 0, exit = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (way[axis] == 0) {
+      if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+      continue;
+    }
+    float near = (box.min[axis] - from[axis]) / way[axis];
+    float far = (box.max[axis] - from[axis]) / way[axis];
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    exit = std::min(exit, far);
+    if (enter > exit) return false;
+  }
+  return true;
+}
+
+/// Whether the way from `from` by `way` passes through the triangle, short of its ends.
+bool Crosses(const std::array<Vec3, 3>& corners, Vec3 from, Vec3 way) {
+  constexpr float kFlat = 1e-12f;
+  const Vec3 side1 = corners[1] - corners[0], side2 = corners[2] - corners[0];
+  const Vec3 across = glm::cross(way, side2);
+  const float determinant = glm::dot(side1, across);
+  if (glm::abs(determinant) < kFlat) return false;
+  const Vec3 offset = from - corners[0];
+  const float u = glm::dot(offset, across) / determinant;
+  if (u < 0 || u > 1) return false;
+  const Vec3 up = glm::cross(offset, side1);
+  const float v = glm::dot(way, up) / determinant;
+  if (v < 0 || u + v > 1) return false;
+  const float along = glm::dot(side2, up) / determinant;
+  return along > 0 && along < 1;
+}
+
+bool IsOnOrBelow(const SceneObject& object, const SceneObject* root) {
+  for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+    if (each == root) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+DrawnSolids::DrawnSolids(const Camera& camera, const Bounds& area, const SceneObject* except)
+    : area_(area) {
+  const LayerMask layers = camera.VisibleLayers();
+  const auto counts = [&](const Component& renderer) {
+    const Ref<FadeGroup> group = renderer.Object()->GetInParents<FadeGroup>();
+    return IsInMainView(renderer, layers) && !(except && IsOnOrBelow(*renderer.Object(), except)) &&
+           !(group && group->shown <= FadeGroup::kSeeThrough);
+  };
+  std::vector<Mat4> pose;
+  for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+    if (renderer->GetMesh() && counts(*renderer)) {
+      GetPose(*renderer, pose);
+      Add(*renderer, *renderer->GetMesh(), pose);
+    }
+  }
+  for (const SkinnedMeshRenderer* renderer : SkinnedMeshRenderer::Running()) {
+    if (renderer->GetMesh() && counts(*renderer)) {
+      GetPose(*renderer, pose);
+      Add(*renderer, *renderer->GetMesh(), pose);
+    }
+  }
+}
+
+void DrawnSolids::Add(const Component& renderer, const Mesh& mesh, std::span<const Mat4> pose) {
+  if (!Overlap(mesh.Reach(pose), area_)) return;
+  std::vector<Vec3> corners;
+  corners.reserve(mesh.vertices.size());
+  for (const Mesh::Vertex& vertex : mesh.vertices) {
+    corners.emplace_back(Mesh::MatrixOf(pose, vertex.bone) * Vec4{vertex.position, 1});
+  }
+  Piece piece{renderer.Object(), {}, triangles_.size(), 0};
+  for (const Triangle& triangle : mesh.triangles[kSolidPass]) {
+    const std::array<Vec3, 3> each{corners[triangle[0]], corners[triangle[1]],
+                                   corners[triangle[2]]};
+    Bounds bounds;
+    for (const Vec3 corner : each) bounds.Add(corner);
+    if (!Overlap(bounds, area_)) continue;
+    piece.bounds.Add(bounds);
+    triangles_.push_back(each);
+  }
+  piece.count = triangles_.size() - piece.first;
+  if (piece.count > 0) pieces_.push_back(piece);
+}
+
+Ref<SceneObject> DrawnSolids::Between(Vec3 from, Vec3 to) const {
+  const Vec3 way = to - from;
+  for (const Piece& piece : pieces_) {
+    if (!Crosses(piece.bounds, from, way)) continue;
+    for (size_t i = piece.first; i < piece.first + piece.count; ++i) {
+      if (Crosses(triangles_[i], from, way)) return piece.object;
+    }
+  }
+  return nullptr;
+}
+
+bool DrawnSolids::Encloses(Vec3 point) const {
+  // A little off the vertical, so that it does not run along the edges of level shapes.
+  constexpr Vec3 kSlant{0.0123f, 1, 0.0071f};
+  const Vec3 way = kSlant * (area_.max.y - point.y);
+  for (const Piece& piece : pieces_) {
+    if (!Crosses(piece.bounds, point, way)) continue;
+    int crossings = 0;
+    for (size_t i = piece.first; i < piece.first + piece.count; ++i) {
+      if (Crosses(triangles_[i], point, way)) ++crossings;
+    }
+    if (crossings % 2 == 1) return true;
+  }
+  return false;
+}

@@ -1,0 +1,25 @@
+#include "playtest/bot/killcam_watch.h"
+
+#include "combat/level/kill_camera.h"
+#include "game/view/camera_manager.h"
+#include "engine/core/clock.h"
+
+namespace {
+
+constexpr float kBodyLength = 2;  // metres, farther than any part lies from the body's root
+
+}  // namespace
+
+void KillcamWatch::Watch() {
+  if (seen_ || !level_ || !level_->KillCameraSubject()) return;
+  // The game's clock runs slow from the last kill until the flight ends.
+  if (Clock::TimeScale() < 1) {
+    isFlying_ = true;
+    return;
+  }
+  if (!isFlying_) return;
+  const Camera& camera = *CameraManager::instance().MainCamera;
+  const Ref<SceneObject> subject = level_->KillCameraSubject();
+  const float reach = glm::distance(camera.Object()->Position(), subject->Position()) + kBodyLength;
+  seen_ = 100.0 * BodyInView(camera, subject, reach).ShareSeen(camera.View());
+}

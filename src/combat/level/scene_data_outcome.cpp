@@ -17,7 +17,9 @@
 #include "foundation/scheduling/tick.h"
 #include "engine/core/clock.h"
 #include "engine/platform/haptics.h"
+#include "engine/render/drawing/close_range.h"
 #include "engine/render/fade_group.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/save/save.h"
 
 #include <algorithm>
@@ -32,7 +34,7 @@ constexpr float kKillCameraWait = 1;
 constexpr float kKillCameraTurn = 0.1f;
 constexpr float kKillCameraFlight = 1.5f;
 /// The share of the flight after which it looks again for where the body shows best.
-constexpr float kFirstLeg = 2.0f / 3;
+constexpr float kFirstLeg = 0.8f;
 constexpr float kLeaveScope = 0.6f;
 
 constexpr float kSlowMotion = 0.1f;
@@ -71,13 +73,30 @@ KillCameraEnd FindEnd(Ref<SceneObject> body, Vec3 towardsEye) {
                            kKillCameraDistance);
 }
 
-/// Thins the bodies among these, as the lens thins what the camera comes close to, so that the
-/// kill shows through them. A body lying across another hides it from every side.
-void SeeThroughBodies(const std::vector<Ref<SceneObject>>& blockers) {
-  for (const Ref<SceneObject> blocker : blockers) {
-    const Ref<BaseData> body = blocker->GetInParents<BaseData>();
-    if (body) body->Object()->GetOrAdd<FadeGroup>()->shown = FadeGroup::kSeeThrough;
+/// Thins what still hides the kill, as the lens thins what the camera comes close to, so that the
+/// kill shows through: a body lying across it, which hides it from every side, anything that the
+/// lens would thin, such as a crate or a car, and what nothing collides with, such as bones.
+void SeeThrough(const std::vector<Ref<SceneObject>>& blockers) {
+  for (Ref<SceneObject> blocker : blockers) {
+    if (const Ref<BaseData> body = blocker->GetInParents<BaseData>()) {
+      blocker = body->Object();
+    } else if (blocker->GetInParents<playerData>()) {
+      continue;  // It fades for its own reasons.
+    } else if (const Ref<MeshRenderer> prop = blocker->Get<MeshRenderer>()) {
+      const Bounds drawn = prop->LocalBounds().Transformed(blocker->WorldMatrix());
+      const bool isSmall = glm::length(drawn.Size()) <= CloseRange::kLargestThinned;
+      if (!isSmall && !blocker->GetAllInTree<Collider>().empty()) continue;
+    } else {
+      continue;
+    }
+    blocker->GetOrAdd<FadeGroup>()->shown = FadeGroup::kSeeThrough;
   }
+}
+
+/// What hides `body` from the camera as it is now.
+std::vector<Ref<SceneObject>> BlockersNow(Ref<SceneObject> body) {
+  const Camera& camera = *CameraManager::instance().MainCamera;
+  return BodyInView(camera, body, kKillCameraDistance).Blockers(camera.View());
 }
 
 /// One leg of the kill camera's flight, which takes this share of its time: it ends at `position`
@@ -143,15 +162,19 @@ void SceneData::CameraMoveTongGuan(Ref<SceneObject> go) {
     Tweens::Kill(rig);
     const KillCameraEnd first = FindEnd(go, -rig->Forward());
     Fly(rig, first, glm::mix(rig->Position(), first.position, kFirstLeg), kFirstLeg)
-        .OnComplete({rig, [rig, go, towardsEye = first.position - go->Position() - kUp] {
-                       // The body has fallen on meanwhile.
-                       if (!go) return Clock::SetTimeScale(1);
-                       const KillCameraEnd last = FindEnd(go, towardsEye);
-                       SeeThroughBodies(last.blockers);
-                       Fly(rig, last, last.position, 1 - kFirstLeg).OnComplete([] {
-                         Clock::SetTimeScale(1);
-                       });
-                     }});
+        .OnComplete(
+            {rig, [rig, go, towardsEye = first.position - go->Position() - kUp] {
+               // The body has fallen on meanwhile.
+               if (!go) return Clock::SetTimeScale(1);
+               const KillCameraEnd last = FindEnd(go, towardsEye);
+               SeeThrough(last.blockers);
+               Fly(rig, last, last.position, 1 - kFirstLeg).OnComplete({rig, [go] {
+                                                                          if (go)
+                                                                            SeeThrough(
+                                                                                BlockersNow(go));
+                                                                          Clock::SetTimeScale(1);
+                                                                        }});
+             }});
   };
   Tweens::LookAt(rig, go->Position(), kKillCameraTurn)
       .SetEase(Ease::kLinear)

@@ -108,18 +108,3 @@ Ref<SceneObject> DrawnSolids::Between(Vec3 from, Vec3 to) const {
   }
   return nullptr;
 }
-
-bool DrawnSolids::Encloses(Vec3 point) const {
-  // A little off the vertical, so that it does not run along the edges of level shapes.
-  constexpr Vec3 kSlant{0.0123f, 1, 0.0071f};
-  const Vec3 way = kSlant * (area_.max.y - point.y);
-  for (const Piece& piece : pieces_) {
-    if (!Crosses(piece.bounds, point, way)) continue;
-    int crossings = 0;
-    for (size_t i = piece.first; i < piece.first + piece.count; ++i) {
-      if (Crosses(triangles_[i], point, way)) ++crossings;
-    }
-    if (crossings % 2 == 1) return true;
-  }
-  return false;
-}

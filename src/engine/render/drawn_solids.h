@@ -18,10 +18,6 @@ class DrawnSolids {
   /// either side; null if none does.
   Ref<SceneObject> Between(Vec3 from, Vec3 to) const;
 
-  /// Whether a point lies inside the drawn shape of a renderer, such as a foot sunk in a roof: a
-  /// line from it up to the top of the box leaves that shape once more than it enters.
-  bool Encloses(Vec3 point) const;
-
  private:
   /// The triangles of one renderer.
   struct Piece {

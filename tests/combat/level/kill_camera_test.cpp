@@ -27,7 +27,7 @@ TEST_F(KillCameraTest, EndsWhereTheLastKillShowsPastAWallThatHidItsLine) {
     EXPECT_FALSE(
         Physics::Raycast(line, glm::distance(eye, part), MaskOf(SpriteLayerEnum::Default)));
   }
-  EXPECT_EQ(BodyInView(camera, Enemy()->Object(), 10).ShareSeen(camera.View()), 1);
+  EXPECT_EQ(BodyInView(camera, Enemy()->Object(), 4).ShareSeen(camera.View()), 1);
 }
 
 }  // namespace

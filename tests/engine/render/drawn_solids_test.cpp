@@ -11,11 +11,9 @@ class DrawnSolidsTest : public EngineTest {
   }
 
   Ref<Camera> camera_ = Spawn(R"({"Camera": {"hiddenLayers": [5]}})")->Get<Camera>();
-  /// A box 2 m across, 4 m up, and a slab 1 m thick whose top is 3 m up.
+  /// A box 2 m across, 4 m up.
   Ref<SceneObject> box_ =
       Spawn(R"({"position": [0, 4, 0], "MeshRenderer": {"shapes": [{"box": 2}]}})");
-  Ref<SceneObject> roof_ =
-      Spawn(R"({"position": [5, 2.5, 0], "MeshRenderer": {"shapes": [{"box": [2, 1, 2]}]}})");
 };
 
 TEST_F(DrawnSolidsTest, FindsWhatIsDrawnAcrossAWayFromEitherSideAndLeavesOutWhatIsAsked) {
@@ -34,13 +32,6 @@ TEST_F(DrawnSolidsTest, FindsWhatIsDrawnAcrossAWayFromEitherSideAndLeavesOutWhat
   EXPECT_FALSE(Solids().Between(before, behind));
   group->shown = 0.5f;
   EXPECT_EQ(Solids().Between(before, behind), box_);
-}
-
-TEST_F(DrawnSolidsTest, EnclosesWhatIsSunkInAShapeButNotWhatIsUnderIt) {
-  EXPECT_TRUE(Solids().Encloses({0, 4, 0}));
-  EXPECT_TRUE(Solids().Encloses({5, 2.2f, 0}));
-  EXPECT_FALSE(Solids().Encloses({5, 1, 0}));
-  EXPECT_FALSE(Solids().Encloses({0, 6, 0}));
 }
 
 }  // namespace

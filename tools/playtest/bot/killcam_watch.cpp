@@ -4,12 +4,6 @@
 #include "game/view/camera_manager.h"
 #include "engine/core/clock.h"
 
-namespace {
-
-constexpr float kBodyLength = 2;  // metres, farther than any part lies from the body's root
-
-}  // namespace
-
 void KillcamWatch::Watch() {
   if (seen_ || !level_ || !level_->KillCameraSubject()) return;
   // The game's clock runs slow from the last kill until the flight ends.
@@ -20,6 +14,6 @@ void KillcamWatch::Watch() {
   if (!isFlying_) return;
   const Camera& camera = *CameraManager::instance().MainCamera;
   const Ref<SceneObject> subject = level_->KillCameraSubject();
-  const float reach = glm::distance(camera.Object()->Position(), subject->Position()) + kBodyLength;
-  seen_ = 100.0 * BodyInView(camera, subject, reach).ShareSeen(camera.View());
+  const float distance = glm::distance(camera.Object()->Position(), subject->Position() + kUp);
+  seen_ = 100.0 * BodyInView(camera, subject, distance).ShareSeen(camera.View());
 }

@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Measures how much of the last kill the kill camera shows as its flight ends: the share of the
-/// centres of the body's parts that are in view with nothing drawn before them.
+/// centres of the body's parts that are in view with nothing drawn before them, of those that a
+/// camera as far from the body could see from somewhere round it.
 class KillcamWatch {
  public:
   explicit KillcamWatch(Ref<SceneData> level) : level_(level) {}

@@ -10,8 +10,6 @@ namespace {
 /// Metres past the near plane at which a thing starts to thin out. A body that the camera walks
 /// past is gone before it fills the picture.
 constexpr float kReach = 0.9f;
-/// Metres across. Larger things, such as houses, are not thinned out: the camera keeps out of them.
-constexpr float kLargestThinned = 14;
 
 }  // namespace
 

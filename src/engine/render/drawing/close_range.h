@@ -11,6 +11,9 @@ class CloseRange {
  public:
   /// Shares of pixels in which what comes close is drawn go in steps of one in this many.
   static constexpr int kThinningSteps = 4;
+  /// Metres across. Larger things, such as houses, are not thinned out: the camera keeps out of
+  /// them.
+  static constexpr float kLargestThinned = 14;
 
   /// A view from afar, such as the sun's, has none.
   explicit CloseRange(const Viewpoint& view);

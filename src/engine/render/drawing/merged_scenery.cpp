@@ -1,5 +1,7 @@
 #include "engine/render/drawing/merged_scenery.h"
 
+#include "engine/render/fade_group.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,6 +9,12 @@ namespace {
 bool LooksTheSame(const Appearance& a, const Appearance& b) {
   return a.GetMesh() == b.GetMesh() && a.material == b.material &&
          a.colors.entries == b.colors.entries && a.castsShadow == b.castsShadow;
+}
+
+/// A renderer that a FadeGroup thins is drawn on its own.
+bool IsFaded(const MeshRenderer& renderer) {
+  const Ref<FadeGroup> group = renderer.Object()->GetInParents<FadeGroup>();
+  return group && group->shown < 1;
 }
 
 }  // namespace
@@ -29,7 +37,7 @@ void MergedScenery::Update(LayerMask layers) {
       const MeshRenderer* renderer = member.renderer.Get();
       const bool held = renderer && renderer->IsRunning() &&
                         renderer->Object()->WorldMatrix() == member.matrix &&
-                        LooksTheSame(*renderer, member.appearance);
+                        LooksTheSame(*renderer, member.appearance) && !IsFaded(*renderer);
       merged.batch.SetShown(member.item, held && (layers & MaskOf(renderer->Object()->layer)));
       if (held) held_[renderer->GetHandle().index] = true;
     }

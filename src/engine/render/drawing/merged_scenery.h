@@ -7,8 +7,8 @@
 
 Coloring ColoringOf(const Appearance& appearance);
 
-/// The batches of the running Scenery components, each merged once. A renderer that has moved or
-/// changed since then drops out of its batch, to be drawn like any other.
+/// The batches of the running Scenery components, each merged once. A renderer that has moved,
+/// changed or is being faded since then drops out of its batch, to be drawn like any other.
 class MergedScenery {
  public:
   /// Follows the scene, for a camera that sees `layers`.

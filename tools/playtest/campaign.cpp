@@ -92,6 +92,7 @@ std::function<void()> BodyFilmWatch(Driver& driver, const std::string& stem) {
   constexpr int kFramesApart = 120;
   constexpr int kFramesLying = 60;
   static constexpr Vec3 kCameraOffset{2.2f, 2.6f, 2.2f};  // metres from the body's middle
+  static constexpr float kFieldOfView = 50;               // degrees, also through a scope
   return [&driver, stem, frame = 0, diedAt = std::map<const BaseData*, int>{}]() mutable {
     ++frame;
     const BaseData* newest = nullptr;
@@ -101,13 +102,15 @@ std::function<void()> BodyFilmWatch(Driver& driver, const std::string& stem) {
       if (frame - died >= kFramesLying && (!newest || died > diedAt[newest])) newest = body.Get();
     }
     if (frame % kFramesApart != 0 || !newest) return;
-    const Ref<SceneObject> camera = Camera::Main()->Object();
-    const RigidPose game = RigidPose::Of(*camera);
+    const Ref<Camera> camera = Camera::Main();
+    const RigidPose game = RigidPose::Of(*camera->Object());
+    const float gameFieldOfView = std::exchange(camera->fieldOfView, kFieldOfView);
     const Vec3 middle = newest->pmHips->Position();
-    camera->SetPosition(middle + kCameraOffset);
-    camera->LookAt(middle);
+    camera->Object()->SetPosition(middle + kCameraOffset);
+    camera->Object()->LookAt(middle);
     driver.Shot(fmt::format("{}-{:03}.png", stem, frame / kFramesApart));
-    game.ApplyTo(*camera);
+    game.ApplyTo(*camera->Object());
+    camera->fieldOfView = gameFieldOfView;
   };
 }
 

@@ -87,10 +87,10 @@ std::function<void()> FilmWatch(Driver& driver, const std::string& stem) {
 }
 
 /// As FilmWatch, but each picture is taken close by the body that died last, once it has lain for
-/// a second, and the camera goes back to the game.
+/// four seconds and so come to rest, and the camera goes back to the game.
 std::function<void()> BodyFilmWatch(Driver& driver, const std::string& stem) {
   constexpr int kFramesApart = 120;
-  constexpr int kFramesLying = 60;
+  constexpr int kFramesLying = 240;
   static constexpr Vec3 kCameraOffset{2.2f, 2.6f, 2.2f};  // metres from the body's middle
   static constexpr float kFieldOfView = 50;               // degrees, also through a scope
   return [&driver, stem, frame = 0, diedAt = std::map<const BaseData*, int>{}]() mutable {

@@ -4,6 +4,7 @@
 #include "game/view/camera_manager.h"
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
+#include "engine/render/fade_group.h"
 
 namespace {
 
@@ -27,6 +28,21 @@ TEST_F(KillCameraTest, EndsWhereTheLastKillShowsPastAWallThatHidItsLine) {
     EXPECT_FALSE(
         Physics::Raycast(line, glm::distance(eye, part), MaskOf(SpriteLayerEnum::Default)));
   }
+  EXPECT_EQ(BodyInView(camera, Enemy()->Object(), 4).ShareSeen(camera.View()), 1);
+}
+
+TEST_F(KillCameraTest, ThinsWhatStillHidesTheLastKillFromEverySide) {
+  // A drawn box round the zombie, which nothing collides with.
+  Play({.groups = {Marker("zombie", {0, 0, 12})},
+        .props = R"({"name": "box", "position": [0, 1, 12],
+                     "MeshRenderer": {"shapes": [{"box": [1.6, 2.4, 1.6]}]}})",
+        .isAttack = false});
+  const Ref<SceneObject> box = CurrentLevel()->Object()->Find("box");
+  Kill(Enemy());
+  ASSERT_TRUE(WaitUntil([] { return Clock::TimeScale() == 1; }, 4));
+  ASSERT_TRUE(box->Get<FadeGroup>());
+  EXPECT_EQ(box->Get<FadeGroup>()->shown, FadeGroup::kSeeThrough);
+  const Camera& camera = *CameraManager::instance().MainCamera;
   EXPECT_EQ(BodyInView(camera, Enemy()->Object(), 4).ShareSeen(camera.View()), 1);
 }
 

@@ -86,6 +86,12 @@ TEST_F(RendererTest, MergedSceneryStillFollowsEveryChange) {
   EXPECT_THAT(Seen(there), Is(kRed));
 
   tile->SetPosition(here);
+  const Ref<FadeGroup> fade = tile->Add<FadeGroup>();
+  fade->shown = 0;
+  EXPECT_THAT(Seen(here), Is(kWhite));
+  Scene::DestroyNow(fade);
+  EXPECT_THAT(Seen(here), Is(kRed));
+
   WriteAsset("Fixtures/green.material.json", R"({"colors": {"paint": "#00FF00"}})");
   tile->Get<MeshRenderer>()->material = Resources::Load<Material>("Fixtures/green");
   EXPECT_THAT(Seen(here), Is(kGreen));

@@ -199,9 +199,8 @@ void Simulation::Meet(const std::vector<Solid>& obstacles) {
   };
   if (std::ranges::equal(obstacles, world.obstacleShapes, sameForm)) {
     for (int i = 0; i < std::ssize(obstacles); ++i) {
-      btRigidBody& body = world.obstacles[i].body;
-      body.setWorldTransform(BulletPoseOf(obstacles[i]));
-      body.setInterpolationWorldTransform(body.getWorldTransform());
+      // From where it was, Bullet works out its speed, at which it pushes what it meets.
+      world.obstacles[i].body.setWorldTransform(BulletPoseOf(obstacles[i]));
     }
   } else {
     for (Body& each : world.obstacles) world.dynamics.removeRigidBody(&each.body);

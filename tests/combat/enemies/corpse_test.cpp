@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace {
 
 // What sets a body at rest apart from one that stands in its bind pose, in degrees and metres.
@@ -16,7 +18,8 @@ constexpr float kLegsApart = 6;    // between the thighs, parallel in the bind p
 constexpr float kTurnedHead = 12;  // the face from the chest's front
 constexpr float kHighestBelly = 0.4f;  // above what is under it: down, not standing or hung
 constexpr float kSunk = 0.02f;         // metres: how far a part's middle may lie below the ground
-constexpr float kRaisedHead = 0.08f;   // metres between the head's part and the ground under it
+constexpr float kRaisedHead = 0.08f;   // metres between the head's part and what is under it
+constexpr float kFootInBody = 0.08f;   // metres that a walker's ankle or knee may press in
 
 // A step, on whose edge the second row of bodies stands, to fall off it or onto it. The third row
 // stands at its foot, facing away from it, to fall against it, and the fourth so before cover.
@@ -146,6 +149,39 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
     const bool nearStep = i >= onFlatGround && i < onFlatGround + kRowLength * 2;
     ExpectDead(body, !nearStep);
   }
+}
+
+TEST_F(Corpse, OneInTheCharactersWayAsItWalksToTheNextCoverIsPushedAside) {
+  // Its group wakes no one, so that it dies where it stands, halfway to the next cover point, and
+  // the character sets off as it falls.
+  Play({.groups = {Marker("zombie", {0, 0, 5}), Straggler()}, .isAttack = false});
+  const Ref<BaseData> body = Enemy(0);
+  body->isBaoTouSiWang = true;  // It collapses where it stands.
+  Kill(body);
+
+  std::vector<Ref<SceneObject>> feet;
+  Player()->nac->Object()->ForEachInTree([&](SceneObject& bone) {
+    if (bone.name.starts_with("shin") || bone.name.starts_with("foot")) feet.push_back(&bone);
+  });
+  ASSERT_EQ(feet.size(), 4);
+  int framesInside = 0;
+  std::optional<Vec3> met;  // Where the body was as the character came near.
+  const Vec3 next = Player()->playerPosList.at(2)->Object()->Position();
+  for (int frame = 0; frame < 8 * 60 && glm::distance(Player()->Position(), next) > 0.1f; ++frame) {
+    Step();
+    bool inside = false;
+    for (const Ref<Collider> part : body->pm->Members()) {
+      for (const Ref<SceneObject> foot : feet) {
+        inside = inside || part->Shape().ClearanceOf(foot->Position()).distance < -kFootInBody;
+      }
+    }
+    framesInside += inside;
+    const Vec3 hips = body->pmHips->Position();
+    if (!met && glm::distance(Player()->Position(), hips) < 1) met = hips;
+  }
+  ASSERT_TRUE(met) << "the way did not cross the body";
+  EXPECT_GT(glm::distance(body->pmHips->Position(), *met), 0.3f);
+  EXPECT_EQ(framesInside, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "support/level_test.h"
 #include "screens/hud/hud_yield.h"
+#include "screens/hud/main_ui.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/ui/opacity.h"
 
@@ -36,6 +38,16 @@ TEST_F(HudCoverTest, TheHudFadesOverAHostileAndNoLongerCountsAsCover) {
   Wait(0.3);
   EXPECT_EQ(healthOpacity->alpha, 1);
   EXPECT_TRUE(IsCovered(health.middle));
+}
+
+TEST_F(HudCoverTest, TheHudFadesOverTheLastKillThatTheKillCameraFilms) {
+  Play({.groups = {Marker("zombie", {0, 0, 10})}, .isAttack = false});
+  Kill(Enemy());
+  ASSERT_TRUE(WaitUntil([] { return Clock::TimeScale() < 1; }, 5));
+  Hud().ShowReloadUi(30);  // The ring stands over the middle of the screen, where the kill ends.
+  ASSERT_TRUE(WaitUntil([] { return Clock::TimeScale() == 1; }, 10));
+  Wait(0.3);
+  EXPECT_EQ(Hud().gameInfo.reloadRoot->Get<Opacity>()->alpha, HudYield::kYielded);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "screens/hud/main_ui_game_info.h"
 #include "combat/context.h"
 #include "combat/level/scene_data.h"
+#include "combat/part_centres.h"
 #include "engine/core/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,18 @@
 namespace {
 
 bool Overlap(const Box& a, const Box& b) { return !a.Overlap(b).IsEmpty(); }
+
+/// Adds a box about each part of `body` that lies before the camera, in pixels.
+void AddParts(const Camera& camera, const SceneObject& body, std::vector<Box>& boxes) {
+  constexpr float kPartRadius = 0.3f;  // metres, enough for a head or a limb
+  const float scale = Screen::Size().y / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  for (const Vec3 part : PartCentres(body)) {
+    const Vec3 middle = camera.WorldToScreenPoint(part);
+    if (middle.z <= kPartRadius) continue;
+    const float radius = kPartRadius * scale / middle.z;
+    boxes.push_back({Vec2{middle} - radius, Vec2{middle} + radius});
+  }
+}
 
 }  // namespace
 
@@ -65,6 +78,7 @@ std::vector<Box> HudYield::HostilesOnScreen() {
   if (!level || !camera || camera->orthographic) return boxes;
   // Pixels across a metre at a metre's depth.
   const float scale = Screen::Size().y / (2 * std::tan(glm::radians(camera->fieldOfView) / 2));
+  if (const Ref<SceneObject> filmed = level->KillCameraSubject()) AddParts(*camera, *filmed, boxes);
   for (const Ref<BaseData> hostile : level->jiangShiList) {
     if (!hostile->IsInPlay() || !hostile->pm) continue;
     const Solid reach = hostile->pm->Reach();

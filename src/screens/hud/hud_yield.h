@@ -9,7 +9,8 @@
 struct MainUiGameInfo;
 
 /// Lets the HUD's furniture (bars, buttons, radar, counters, banners) fade while a hostile stands
-/// behind it on the screen, so that nothing that fights the player is hidden by the HUD.
+/// behind it on the screen, so that nothing that fights the player is hidden by the HUD, nor the
+/// last kill that the kill camera films.
 class HudYield : public Component {
  public:
   static constexpr float kYielded = 0.3f;        ///< The alpha of a widget over a hostile.
@@ -28,7 +29,8 @@ class HudYield : public Component {
 
   /// Finds which pieces stand over a hostile.
   void Look();
-  /// Around the hostiles in play on the screen, in pixels from the bottom left.
+  /// Around the hostiles in play on the screen, and the body that the kill camera films, in
+  /// pixels from the bottom left.
   static std::vector<Box> HostilesOnScreen();
 
   std::vector<Piece> furniture_;

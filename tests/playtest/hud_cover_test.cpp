@@ -40,6 +40,21 @@ TEST_F(HudCoverTest, TheHudFadesOverAHostileAndNoLongerCountsAsCover) {
   EXPECT_TRUE(IsCovered(health.middle));
 }
 
+TEST_F(HudCoverTest, AHostileCloseByFadesOnlyTheWidgetsOverItsBody) {
+  Play({.groups = {Marker("zombie", {-20, 0, 30}) + "," + Straggler()}, .isAttack = false});
+  const VisibleWidget health = Widget("health");
+  const Ref<Opacity> healthOpacity = health.object->Get<Opacity>();
+  ASSERT_TRUE(healthOpacity);
+
+  // A zombie some six metres away whose feet stand well above the health bar on the screen: all
+  // that it could reach would still take in the bar.
+  constexpr float kAbove = 120;  // pixels
+  const Ray line = Camera::Main()->ScreenPointToRay({health.middle.x, health.middle.y + kAbove});
+  Enemy()->Object()->SetPosition(line.At(-line.origin.y / line.direction.y));
+  Wait(0.3);
+  EXPECT_EQ(healthOpacity->alpha, 1);
+}
+
 TEST_F(HudCoverTest, TheHudFadesOverTheLastKillThatTheKillCameraFilms) {
   Play({.groups = {Marker("zombie", {0, 0, 10})}, .isAttack = false});
   Kill(Enemy());

@@ -17,14 +17,16 @@ namespace {
 
 bool Overlap(const Box& a, const Box& b) { return !a.Overlap(b).IsEmpty(); }
 
-/// Adds a box about each part of `body` that lies before the camera, in pixels.
+/// Adds a box about each part of `body` that lies before the camera, in pixels, with room for
+/// where it goes on the screen, as the body moves or the aim sweeps, before a widget has faded.
 void AddParts(const Camera& camera, const SceneObject& body, std::vector<Box>& boxes) {
   constexpr float kPartRadius = 0.3f;  // metres, enough for a head or a limb
+  constexpr float kLead = 72;          // pixels
   const float scale = Screen::Size().y / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
   for (const Vec3 part : PartCentres(body)) {
     const Vec3 middle = camera.WorldToScreenPoint(part);
     if (middle.z <= kPartRadius) continue;
-    const float radius = kPartRadius * scale / middle.z;
+    const float radius = kPartRadius * scale / middle.z + kLead;
     boxes.push_back({Vec2{middle} - radius, Vec2{middle} + radius});
   }
 }
@@ -76,17 +78,11 @@ std::vector<Box> HudYield::HostilesOnScreen() {
   const Ref<Camera> camera = Camera::Main();
   std::vector<Box> boxes;
   if (!level || !camera || camera->orthographic) return boxes;
-  // Pixels across a metre at a metre's depth.
-  const float scale = Screen::Size().y / (2 * std::tan(glm::radians(camera->fieldOfView) / 2));
   if (const Ref<SceneObject> filmed = level->KillCameraSubject()) AddParts(*camera, *filmed, boxes);
+  // About its parts rather than all that it could reach: close by, as at the cover, that would
+  // take in the whole screen and fade the health bar while the hostile is hitting.
   for (const Ref<BaseData> hostile : level->jiangShiList) {
-    if (!hostile->IsInPlay() || !hostile->pm) continue;
-    const Solid reach = hostile->pm->Reach();
-    const Vec3 middle = camera->WorldToScreenPoint(reach.centre);
-    // Its whole sphere lies in front of the camera.
-    if (middle.z <= reach.radius) continue;
-    const float radius = reach.radius * scale / (middle.z - reach.radius);
-    boxes.push_back({Vec2{middle} - radius, Vec2{middle} + radius});
+    if (hostile->IsInPlay()) AddParts(*camera, *hostile->Object(), boxes);
   }
   return boxes;
 }

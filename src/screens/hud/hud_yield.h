@@ -29,8 +29,8 @@ class HudYield : public Component {
 
   /// Finds which pieces stand over a hostile.
   void Look();
-  /// Around the hostiles in play on the screen, and the body that the kill camera films, in
-  /// pixels from the bottom left.
+  /// Around the parts of the hostiles in play on the screen, and of the body that the kill camera
+  /// films, in pixels from the bottom left.
   static std::vector<Box> HostilesOnScreen();
 
   std::vector<Piece> furniture_;

@@ -151,6 +151,89 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
   }
 }
 
+/// A ground creature of a kind, and how many dead poses it has.
+struct DeadKind {
+  const char* kind;
+  int poses;
+
+  friend std::ostream& operator<<(std::ostream& out, const DeadKind& kind) {
+    return out << kind.kind;
+  }
+};
+
+/// A ground creature of this kind, killed once in each of its dead poses.
+class DeadCreatures : public Corpse, public testing::WithParamInterface<DeadKind> {
+ protected:
+  static constexpr float kApart = 4;  // metres between them, in a row across the character's view
+  static constexpr float kPosesDiffer =
+      15;  // degrees, in one part's angle to the first part at least
+
+  /// The angle of each part but the first to the first, as the body lies.
+  static std::vector<Quat> Angles(Ref<BaseData> body) {
+    const auto parts = body->pm->Object()->Children();
+    std::vector<Quat> angles;
+    for (int i = 1; i < std::ssize(parts); ++i) {
+      angles.push_back(glm::conjugate(parts[0]->Rotation()) * parts[i]->Rotation());
+    }
+    return angles;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(EachKind, DeadCreatures,
+                         testing::Values(DeadKind{"wolf", 3}, DeadKind{"smallSpider", 3},
+                                         DeadKind{"snake", 3}, DeadKind{"burrower", 3},
+                                         DeadKind{"bomber", 3}),
+                         [](const auto& test) { return std::string(test.param.kind); });
+
+TEST_P(DeadCreatures, LieInSeveralPosesThatDifferEachWithItsHeadDown) {
+  const int poses = GetParam().poses;
+  std::vector<std::string> markers;
+  for (int pose = 0; pose < poses; ++pose) {
+    // A burrower comes up at the first point of its path.
+    markers.push_back(
+        Marker(GetParam().kind, {(pose - poses / 2) * kApart, 0, 12}, Path({{0, 0, 0}})));
+  }
+  Load({.groups = {fmt::format("{}", fmt::join(markers, ",")), Straggler()}, .isAttack = false});
+  ASSERT_EQ(Enemy()->pm->PoseCount(), poses);
+  Wait(0.5);
+  for (int pose = 0; pose < poses; ++pose) Kill(Enemy(pose));
+  // Each takes its own pose as its death clip ends and it goes limp, which draws one.
+  std::vector<bool> posed(poses);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        for (int pose = 0; pose < poses; ++pose) {
+          if (posed[pose] || Enemy(pose)->pm->muscleWeight >= 1) continue;
+          Enemy(pose)->pm->pose = pose;
+          posed[pose] = true;
+        }
+        return std::ranges::all_of(posed, std::identity{});
+      },
+      3));
+  Wait(7);
+  std::vector<std::vector<Quat>> angles;
+  for (int pose = 0; pose < poses; ++pose) {
+    SCOPED_TRACE(fmt::format("pose {}", pose));
+    const Ref<BaseData> body = Enemy(pose);
+    EXPECT_FALSE(body->pm->IsFalling());
+    const Solid& head = body->pm->Object()->Find("rig:Head")->Get<Collider>()->Shape();
+    EXPECT_LT(head.Extent().min.y - SupportUnder(head), kRaisedHead);
+    for (const Ref<Collider> part : body->pm->Members()) {
+      const Vec3 middle = part->Shape().centre;
+      EXPECT_GT(middle.y, GroundUnder(middle) - kSunk) << part->Object()->name;
+    }
+    angles.push_back(Angles(body));
+  }
+  for (int a = 0; a < poses; ++a) {
+    for (int b = a + 1; b < poses; ++b) {
+      float most = 0;
+      for (int part = 0; part < std::ssize(angles[a]); ++part) {
+        const float w = std::abs((glm::conjugate(angles[a][part]) * angles[b][part]).w);
+        most = std::max(most, glm::degrees(2 * std::acos(std::min(w, 1.0f))));
+      }
+      EXPECT_GT(most, kPosesDiffer) << "poses " << a << " and " << b;
+    }
+  }
+}
+
 TEST_F(Corpse, OneInTheCharactersWayAsItWalksToTheNextCoverIsPushedAside) {
   // Its group wakes no one, so that it dies where it stands, halfway to the next cover point, and
   // the character sets off as it falls.

@@ -72,6 +72,7 @@ std::vector<Solid> Figure::Trunk() const {
   const Mesh* mesh = skin_ ? skin_->GetMesh() : nullptr;
   if (!mesh || trunkBones_.empty()) return {};
   std::vector<Solid> trunk;
+  trunk.reserve(trunkBones_.size());
   for (const size_t bone : trunkBones_) {
     if (bone < mesh->boneBounds.size() && !mesh->boneBounds[bone].IsEmpty()) {
       trunk.push_back(Moved(mesh->boneBounds[bone], skin_->PoseOf(bone)));

@@ -35,11 +35,15 @@ float ReachOf(const Solid& solid, Vec3 unit) {
 /// rectangle that turns with it.
 struct Body {
   Ref<BaseData> combatant;
+  Vec3 position{0};  ///< Of its object, which takes it once all are parted.
   Vec3 centre{0};
   std::array<Vec3, 2> axes{};  ///< Its right and its forward, level.
   Vec2 half{0};                ///< Along each.
   float radius = 0;            ///< Of the circle about its corners.
   bool walks = false;
+  /// The last round in which it overlapped another, and so may have moved.
+  int lastBusy = -1;
+  uint64_t polygon = 0;  ///< Of the navigation mesh, where it was last moved to.
 
   /// How far it reaches along a level direction of length 1.
   float ReachAlong(Vec3 unit) const {
@@ -47,12 +51,22 @@ struct Body {
   }
 };
 
+/// Whether the circles about their corners meet, on one floor.
+bool AreNear(const Body& a, const Body& b) {
+  const Vec3 between = b.centre - a.centre;
+  const float reach = a.radius + b.radius;
+  return std::abs(between.x) <= reach && std::abs(between.z) <= reach &&
+         std::abs(between.y) <= kStorey;
+}
+
 std::optional<Body> Measure(Ref<BaseData> combatant) {
   const std::vector<Solid> trunk = combatant->Trunk();
   if (trunk.empty()) return std::nullopt;
   const SceneObject& object = *combatant->Object();
-  Body body{
-      combatant, Vec3{0}, {Normalized(Level(object.Right())), Normalized(Level(object.Forward()))}};
+  Body body{combatant,
+            object.Position(),
+            Vec3{0},
+            {Normalized(Level(object.Right())), Normalized(Level(object.Forward()))}};
   Vec2 least{INFINITY}, most{-INFINITY};
   float height = 0;
   for (const Solid& box : trunk) {
@@ -75,12 +89,9 @@ std::optional<Body> Measure(Ref<BaseData> combatant) {
 
 /// Moves it by as much of `offset` as it can go.
 void Shift(Body& body, Vec3 offset) {
-  SceneObject& object = *body.combatant->Object();
-  const Vec3 from = object.Position();
-  const Vec3 to = Nudge(from, from + offset);
-  if (to == from) return;
-  object.SetPosition(to);
-  body.centre += to - from;
+  const Vec3 from = body.position;
+  body.position = Nudge(from, from + offset, &body.polygon);
+  body.centre += body.position - from;
 }
 
 /// One way to part two: how far they overlap along a level direction, which leads from the first
@@ -95,11 +106,8 @@ using Partings = std::array<Parting, 4>;
 
 /// Whether the two overlap on the ground plane, and if so the ways to part them, shortest first.
 bool Overlap(const Body& a, const Body& b, Partings& partings) {
+  if (!AreNear(a, b)) return false;
   const Vec3 between = b.centre - a.centre;
-  const float reach = a.radius + b.radius;
-  if (std::abs(between.x) > reach || std::abs(between.z) > reach || std::abs(between.y) > kStorey) {
-    return false;
-  }
   const std::array axes{a.axes[0], a.axes[1], b.axes[0], b.axes[1]};
   for (size_t i = 0; i < axes.size(); ++i) {
     const float along = glm::dot(Level(between), axes[i]);
@@ -132,7 +140,7 @@ bool Part(Body& a, Body& b, bool walkerMakesWay, bool shortestWayFirst) {
   for (const Parting& parting : partings) {
     const Vec3 away = parting.away;
     // Each gives its share, and then each what the other could not.
-    Shift(a, away * (-DepthAlong(a, b, away) * shareOfA));
+    if (shareOfA > 0) Shift(a, away * (-DepthAlong(a, b, away) * shareOfA));
     for (Body* giver : {&b, &a}) {
       const float rest = DepthAlong(a, b, away);
       if (rest > kSlack) Shift(*giver, away * (giver == &a ? -rest : rest));
@@ -142,28 +150,43 @@ bool Part(Body& a, Body& b, bool walkerMakesWay, bool shortestWayFirst) {
   return true;
 }
 
-}  // namespace
-
-void KeepApart(const std::vector<Ref<BaseData>>& combatants) {
-  std::vector<Body> bodies;
+/// The rounds of parting, until none overlaps.
+void PartAll(std::vector<Body>& bodies) {
   float widest = 0;
-  for (const Ref<BaseData> combatant : combatants) {
-    if (const std::optional<Body> body = Measure(combatant)) {
-      bodies.push_back(*body);
-      widest = std::max(widest, body->radius);
-    }
-  }
+  for (const Body& body : bodies) widest = std::max(widest, body.radius);
   for (int round = 0; round < kRounds; ++round) {
     // By x, so that each meets only those near enough to touch it.
     std::ranges::stable_sort(bodies, {}, [](const Body& body) { return body.centre.x; });
     bool overlapped = false;
     for (size_t i = 0; i < bodies.size(); ++i) {
-      for (size_t j = i + 1;
-           j < bodies.size() && bodies[j].centre.x - bodies[i].centre.x <= 2 * widest; ++j) {
-        overlapped |= Part(bodies[i], bodies[j], round < kRoundsWalkersMakeWay,
-                           round < kRoundsShortestWayFirst);
+      Body& a = bodies[i];
+      const float reach = a.radius + widest;
+      for (size_t j = i + 1; j < bodies.size() && bodies[j].centre.x - a.centre.x <= reach; ++j) {
+        Body& b = bodies[j];
+        // Two that neither overlapped another nor moved since they were last compared stay apart.
+        if (round > 0 && std::max(a.lastBusy, b.lastBusy) < round - 1) continue;
+        if (AreNear(a, b) &&
+            Part(a, b, round < kRoundsWalkersMakeWay, round < kRoundsShortestWayFirst)) {
+          a.lastBusy = b.lastBusy = round;
+          overlapped = true;
+        }
       }
     }
     if (!overlapped) return;
+  }
+}
+
+}  // namespace
+
+void KeepApart(const std::vector<Ref<BaseData>>& combatants) {
+  std::vector<Body> bodies;
+  bodies.reserve(combatants.size());
+  for (const Ref<BaseData> combatant : combatants) {
+    if (const std::optional<Body> body = Measure(combatant)) bodies.push_back(*body);
+  }
+  PartAll(bodies);
+  for (const Body& body : bodies) {
+    SceneObject& object = *body.combatant->Object();
+    if (body.position != object.Position()) object.SetPosition(body.position);
   }
 }

@@ -173,9 +173,7 @@ bool NavMesh::IsOpen(Vec3 from, Vec3 to, dtPolyRef* start) const {
   const Vec3 trim = Normalized(to - from) * kTrim;
   from += trim;
   to -= trim;
-  Vec3 onMesh{0};
-  // The search would find the known polygon too: none other lies within a step of the point.
-  const dtPolyRef found = start && StandsOn(*start, from, onMesh) ? *start : PolygonAt(from);
+  const dtPolyRef found = PolygonAt(from, start ? *start : 0);
   if (start) *start = found;
   if (!found) return false;
 
@@ -187,17 +185,20 @@ bool NavMesh::IsOpen(Vec3 from, Vec3 to, dtPolyRef* start) const {
                  kLongestPath);
   if (share < 1 || length == 0) return false;
   // The ray is cast from above, so it may have ended on another floor.
+  Vec3 onMesh{0};
   query_.closestPointOnPoly(path[length - 1], &to.x, &onMesh.x, nullptr);
   return glm::distance(onMesh, to) < kHeightError;
 }
 
-std::optional<Vec3> NavMesh::Slide(Vec3 from, Vec3 to) const {
-  const dtPolyRef start = PolygonAt(from);
-  if (!start) return std::nullopt;
+std::optional<Vec3> NavMesh::Slide(Vec3 from, Vec3 to, dtPolyRef* start) const {
+  const dtPolyRef found = PolygonAt(from, start ? *start : 0);
+  if (start) *start = found;
+  if (!found) return std::nullopt;
   Vec3 end = from;
   dtPolyRef visited[kLongestPath];
   int count = 0;
-  query_.moveAlongSurface(start, &from.x, &to.x, &filter_, &end.x, visited, &count, kLongestPath);
+  query_.moveAlongSurface(found, &from.x, &to.x, &filter_, &end.x, visited, &count, kLongestPath);
+  if (start && count > 0) *start = visited[count - 1];
   return end;
 }
 
@@ -207,6 +208,12 @@ dtPolyRef NavMesh::PolygonAt(Vec3 point) const {
   Vec3 onMesh{0};
   query_.findNearestPoly(&point.x, &column.x, &filter_, &found, &onMesh.x);
   return found && !glm::any(glm::greaterThan(glm::abs(onMesh - point), column)) ? found : 0;
+}
+
+dtPolyRef NavMesh::PolygonAt(Vec3 point, dtPolyRef known) const {
+  Vec3 onMesh{0};
+  // The search would find the known polygon too: none other lies within a step of the point.
+  return known && StandsOn(known, point, onMesh) ? known : PolygonAt(point);
 }
 
 bool NavMesh::StandsOn(dtPolyRef polygon, Vec3 point, Vec3& onMesh) const {

@@ -50,8 +50,9 @@ class NavMesh {
   bool IsOpen(Vec3 from, Vec3 to, dtPolyRef* start = nullptr) const;
 
   /// How far a point on the mesh gets in a straight line towards `to`, sliding along the mesh's
-  /// edges where it meets them; nothing for a point that is not on the mesh.
-  std::optional<Vec3> Slide(Vec3 from, Vec3 to) const;
+  /// edges where it meets them; nothing for a point that is not on the mesh. `start`, as for
+  /// IsOpen, names a polygon on which `from` may stand; it is set to the one on which it ends.
+  std::optional<Vec3> Slide(Vec3 from, Vec3 to, dtPolyRef* start = nullptr) const;
 
  private:
   /// A tile as Detour keeps it.
@@ -69,6 +70,8 @@ class NavMesh {
   bool StandsOn(dtPolyRef polygon, Vec3 point, Vec3& onMesh) const;
   /// The polygon right under or over `point`, within the mesh's error in height, or 0.
   dtPolyRef PolygonAt(Vec3 point) const;
+  /// The same, sparing the search where `point` stands on `known`.
+  dtPolyRef PolygonAt(Vec3 point, dtPolyRef known) const;
   void Drop(const Bounds& changed);
 
   /// Polygons that are connected have the same number.

@@ -39,10 +39,11 @@ bool IsShortStep(Vec3 from, Vec3 to) {
 
 }  // namespace
 
-Vec3 Nudge(Vec3 from, Vec3 to) {
-  if (const std::optional<Vec3> slid = NavMesh::Get().Slide(from, to)) {
-    return {slid->x, from.y, slid->z};
-  }
+Vec3 Nudge(Vec3 from, Vec3 to, uint64_t* polygon) {
+  dtPolyRef start = polygon ? static_cast<dtPolyRef>(*polygon) : 0;
+  const std::optional<Vec3> slid = NavMesh::Get().Slide(from, to, polygon ? &start : nullptr);
+  if (polygon) *polygon = start;
+  if (slid) return {slid->x, from.y, slid->z};
   to.y = from.y;
   if (const std::optional<RayHit> ground = GroundAt(from)) {
     const std::optional<RayHit> there = GroundAt(to);
@@ -82,6 +83,15 @@ void Route::PlanAcrossMesh() {
   corners_ = mesh.FindWay(*start, *goal);
   isCutShort_ = corners_.back() != goal->position && corners_.back() != corners_.front();
   if (IsShortStep(corners_.back(), destination_)) corners_.push_back(destination_);
+}
+
+bool Route::Rejoin(Vec3 point) {
+  if (next_ == 0 || IsOver()) return false;
+  dtPolyRef polygon = static_cast<dtPolyRef>(lastPolygon_);
+  const bool isOpen = NavMesh::Get().IsOpen(point, corners_[next_], &polygon);
+  lastPolygon_ = polygon;
+  if (isOpen) position_ = point;
+  return isOpen;
 }
 
 bool Route::IsOutdated() const {

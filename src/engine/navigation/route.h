@@ -8,8 +8,9 @@
 /// Where a figure at `from` comes to if it is shifted towards `to`, at its own height: over the
 /// navigation mesh, sliding along its edges; where it stands off the mesh, as close behind cover,
 /// only by a short straight step with nothing in the way and ground beneath; and in the air, as in
-/// a leap, straight on up to the level's geometry. Otherwise it stays at `from`.
-Vec3 Nudge(Vec3 from, Vec3 to);
+/// a leap, straight on up to the level's geometry. Otherwise it stays at `from`. `polygon`, if
+/// given, is kept from one nudge of a figure to its next: it spares the search for the ground.
+Vec3 Nudge(Vec3 from, Vec3 to, uint64_t* polygon = nullptr);
 
 /// A walk from a point to a destination, or to the nearest place that can be reached. It leads
 /// straight onto the navigation mesh, across it, and at the end a short way off it again, so that
@@ -18,6 +19,10 @@ class Route {
  public:
   /// Starts it anew. Without ground nearby it is over at once.
   void Plan(Vec3 from, Vec3 destination);
+
+  /// Takes the walk up again from `point`, where something else has moved the walker a little, if
+  /// the way from there to the next corner is open. Returns whether it did: if not, plan it anew.
+  bool Rejoin(Vec3 point);
 
   /// Whether the mesh has changed so that it should be planned again.
   bool IsOutdated() const;

@@ -21,6 +21,11 @@ constexpr int kLookFrames = 4;
 /// Within this distance of its end it swerves ever less, so as not to circle it.
 constexpr float kHomeStretch = 0.6f;  // metres
 
+/// A walker moved this little by something else, such as a push from another, walks on from there
+/// where it can rather than planning its way anew. It does not swerve in that frame: whatever moved
+/// it has just set it clear of the others.
+constexpr float kLongestPush = 0.5f;  // metres
+
 /// How fast it rises or drops to the ground, on top of its walking speed.
 constexpr float kClimbSpeed = 4;  // metres a second
 /// At its route's end, a move shorter than this is rounding and is not made.
@@ -72,9 +77,12 @@ void NavAgent::WalkAll() {
 void NavAgent::Walk(const Crowd& crowd, float seconds) {
   SceneObject& object = *Object();
   const Vec3 from = object.Position();
-  if (leftAt_ != from || route_.IsOutdated()) route_.Plan(from, *destination_);
+  const bool isMoved = leftAt_ != from;
+  const bool isPushed =
+      isMoved && leftAt_ && glm::distance(*leftAt_, from) <= kLongestPush && route_.Rejoin(from);
+  if ((isMoved && !isPushed) || route_.IsOutdated()) route_.Plan(from, *destination_);
   leftAt_ = from;
-  if (!route_.IsOver()) FollowRoute(crowd, seconds);
+  if (!route_.IsOver()) FollowRoute(crowd, seconds, !isPushed);
 
   Vec3 to = route_.Position();
   if (glm::distance(from, to) < kStandstill && route_.IsOver()) return;
@@ -90,7 +98,7 @@ void NavAgent::Walk(const Crowd& crowd, float seconds) {
   leftAt_ = object.Position();
 }
 
-void NavAgent::FollowRoute(const Crowd& crowd, float seconds) {
+void NavAgent::FollowRoute(const Crowd& crowd, float seconds, bool maySwerve) {
   if (--framesToLook_ < 0) {
     framesToLook_ = kLookFrames - 1;
     wantedSwerve_ =
@@ -98,5 +106,5 @@ void NavAgent::FollowRoute(const Crowd& crowd, float seconds) {
   }
   swerve_ = glm::mix(swerve_, wantedSwerve_, EaseShare(kSwerveRate, seconds));
   const float swerve = swerve_ * std::min(route_.DistanceToEnd() / kHomeStretch, 1.0f);
-  route_.Advance(maxSpeed * seconds, std::abs(swerve) < kLeastSwerve ? 0 : swerve);
+  route_.Advance(maxSpeed * seconds, !maySwerve || std::abs(swerve) < kLeastSwerve ? 0 : swerve);
 }

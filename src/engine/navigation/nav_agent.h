@@ -29,7 +29,7 @@ class NavAgent : public Component {
 
  private:
   void Walk(const Crowd& crowd, float seconds);
-  void FollowRoute(const Crowd& crowd, float seconds);
+  void FollowRoute(const Crowd& crowd, float seconds, bool maySwerve);
 
   std::optional<Vec3> destination_;
   Route route_;

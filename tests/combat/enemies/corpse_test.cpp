@@ -88,7 +88,9 @@ class Corpse : public LevelTest {
 
     const Solid& belly = body->pmHips->Get<Collider>()->Shape();
     const Solid& head = body->pm->Object()->Find("rig:Head")->Get<Collider>()->Shape();
-    if (clearOfSteps) EXPECT_LT(head.Extent().min.y - SupportUnder(head), kRaisedHead);
+    if (clearOfSteps) {
+      EXPECT_LT(head.Extent().min.y - SupportUnder(head), kRaisedHead);
+    }
 
     EXPECT_LT(belly.centre.y - SupportUnder(belly), kHighestBelly);
     for (const Ref<Collider> part : body->pm->Object()->GetAllInTree<Collider>()) {

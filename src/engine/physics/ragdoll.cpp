@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/portable_math.h"
+#include "engine/physics/physics.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,11 +32,16 @@ constexpr float kSlackFirmness = 0.1f;
 /// A dead body whose top is this much higher than its middle is not lying yet: it sits against
 /// something or is propped up on it.
 constexpr float kLyingHeight = 0.2f;  // metres
+/// Nor is one whose top hangs this far over what is under it, as a head may over a step's edge or
+/// another body's limb.
+constexpr float kHangingHeight = 0.1f;  // metres, below what is seen of it
 /// How fast what is above its middle is pushed to one side, and how firmly.
 constexpr float kSlumpSpeed = 1.0f;  // metres a second
 constexpr float kSlumpFirmness = 0.3f;
-/// Meanwhile it slides more easily over what holds it up, as a share of the usual friction.
+/// Meanwhile it slides more easily over what holds it up, as a share of the usual friction. A top
+/// that only hangs sinks at the usual friction, so that the rest stays where it lies.
 constexpr float kSlumpFriction = 0.5f;
+constexpr float kSinkFriction = 1;
 
 /// Those that are running, in the order in which they started, which keeps a replay the same.
 std::vector<Ragdoll*> running;
@@ -240,10 +246,11 @@ void Ragdoll::OnLateUpdate() {
     }
     ShowFall();
     if (dead_ && fall_->IsOver()) {
-      // Once, a body that has come to rest propped up is let slump before it is left.
-      if (!hasSlumped_ && IsPropped()) {
+      // Once, a body that has come to rest propped up, or with its head hanging, is let slump
+      // before it is left.
+      if (!hasSlumped_ && (IsPropped() || IsHanging())) {
         slumps_ = hasSlumped_ = true;
-        fall_->GoOn(kSlumpFriction);
+        fall_->GoOn(IsPropped() ? kSlumpFriction : kSinkFriction);
       } else {
         fall_.reset();
       }
@@ -345,8 +352,24 @@ bool Ragdoll::IsPropped() const {
   return fall_->Frame(top_).position.y - fall_->Frame(0).position.y > kLyingHeight;
 }
 
+bool Ragdoll::IsHanging() const {
+  const Solid top = AsSeen(limbs_[top_].colliders.front()->Shape());
+  const float lowest = top.Extent().min.y;
+  // What holds it up may be the ground, another body or one of its own limbs. The ray starts
+  // inside the top part, which it therefore misses.
+  const auto under = Physics::Raycast({top.centre, -kUp}, kHangingHeight + top.centre.y - lowest,
+                                      MaskOf(Physics::kGroundLayer) | MaskOf(Object()->layer));
+  return !under;
+}
+
 bool Ragdoll::Slump() {
-  if (!IsPropped()) return false;
+  if (!IsPropped()) {
+    if (!IsHanging()) return false;
+    // The top alone sinks, until it meets what is under it.
+    const Vec3 top = fall_->Frame(top_).position;
+    fall_->Pull(top_, top - kUp * (kSlumpSpeed * Simulation::kStep), kSlumpFirmness);
+    return true;
+  }
   const RigidPose middle = fall_->Frame(0);
   // It topples to one side, which the pose decides, and all of it above its middle goes along.
   Vec3 side = middle.rotation * kRight * (pose % 2 == 0 ? 1.0f : -1.0f);

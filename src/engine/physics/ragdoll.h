@@ -108,8 +108,10 @@ class Ragdoll : public ColliderGroup {
   /// Whether the top of the falling body is well above its middle: it sits against something or
   /// is propped up on it.
   bool IsPropped() const;
+  /// Whether nothing is close under the top part.
+  bool IsHanging() const;
   /// Topples what is above the middle of a body that is propped up to one side, as a dead body
-  /// slumps. Returns whether it was still propped up.
+  /// slumps, or lets a top that hangs sink. Returns whether it was still propped up or hanging.
   bool Slump();
   void ShowFall();
 

@@ -69,9 +69,9 @@ class Corpse : public LevelTest {
     return hit ? hit->point.y : -100;
   }
 
-  /// Checks the pose in which a body has come to rest. One that fell clear of steps has its head
-  /// on the ground or on another body.
-  static void ExpectDead(Ref<BaseData> body, bool clearOfSteps) {
+  /// Checks the pose in which a body has come to rest, with its head on the ground, on another
+  /// body or, if a step is given, on the step's edge.
+  static void ExpectDead(Ref<BaseData> body, const Solid* step = nullptr) {
     const Ref<SceneObject> hips = body->nac->Object()->Find("hips");
     const Ref<SceneObject> chest = hips->Find("spine/chest");
     const auto down = [](Ref<SceneObject> bone) { return bone->Rotation() * -kUp; };
@@ -88,9 +88,9 @@ class Corpse : public LevelTest {
 
     const Solid& belly = body->pmHips->Get<Collider>()->Shape();
     const Solid& head = body->pm->Object()->Find("rig:Head")->Get<Collider>()->Shape();
-    if (clearOfSteps) {
-      EXPECT_LT(head.Extent().min.y - SupportUnder(head), kRaisedHead);
-    }
+    float raised = head.Extent().min.y - SupportUnder(head);
+    if (step) raised = std::min(raised, step->ClearanceOf(head.centre).distance - head.radius);
+    EXPECT_LT(raised, kRaisedHead);
 
     EXPECT_LT(belly.centre.y - SupportUnder(belly), kHighestBelly);
     for (const Ref<Collider> part : body->pm->Object()->GetAllInTree<Collider>()) {
@@ -141,15 +141,17 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
     EXPECT_EQ(body->pm->pinWeight < 0.5f, collapses) << body->Object()->name;
   }
   Wait(8.5);  // Bodies are gone 10 s after their deaths.
+  const auto stepTop = Physics::Raycast({{0, 5, kStepEdge + 1}, -kUp}, 10, MaskOf(0));
+  ASSERT_TRUE(stepTop);
+  const Solid step = stepTop->collider->Shape();
   for (int i = 0; i < std::ssize(bodies); ++i) {
     const auto& [body, collapses] = bodies[i];
     SCOPED_TRACE(fmt::format("{} (row {}) at {} {}", body->Object()->name, i / kRowLength,
                              body->Position().y, collapses ? "collapsed" : "by its clip"));
     EXPECT_TRUE(body->pm->IsDead());
     EXPECT_FALSE(body->pm->IsFalling());
-    // A head may rest on a step's edge or hang over it.
     const bool nearStep = i >= onFlatGround && i < onFlatGround + kRowLength * 2;
-    ExpectDead(body, !nearStep);
+    ExpectDead(body, nearStep ? &step : nullptr);
   }
 }
 

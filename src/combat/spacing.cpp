@@ -154,9 +154,10 @@ bool Part(Body& a, Body& b, bool walkerMakesWay, bool shortestWayFirst) {
 void PartAll(std::vector<Body>& bodies) {
   float widest = 0;
   for (const Body& body : bodies) widest = std::max(widest, body.radius);
+  const auto x = [](const Body& body) { return body.centre.x; };
   for (int round = 0; round < kRounds; ++round) {
-    // By x, so that each meets only those near enough to touch it.
-    std::ranges::stable_sort(bodies, {}, [](const Body& body) { return body.centre.x; });
+    // By x, so that each meets only those near enough to touch it. A round seldom reorders them.
+    if (!std::ranges::is_sorted(bodies, {}, x)) std::ranges::stable_sort(bodies, {}, x);
     bool overlapped = false;
     for (size_t i = 0; i < bodies.size(); ++i) {
       Body& a = bodies[i];

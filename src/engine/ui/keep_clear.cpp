@@ -7,6 +7,8 @@
 
 namespace {
 
+std::vector<const KeepClear*> marks;  // all that exist, live or not
+
 /// Of the placed object and of each of its children, at rest, `margin` pixels larger all round.
 void AddBounds(const Placement& place, float margin, std::vector<Box>& kept) {
   const Box own = place.Bounds();
@@ -19,16 +21,22 @@ void AddBounds(const Placement& place, float margin, std::vector<Box>& kept) {
 
 }  // namespace
 
+KeepClear::KeepClear() { marks.push_back(this); }
+
+KeepClear::~KeepClear() { std::erase(marks, this); }
+
 std::vector<Box> KeptClear() {
   std::vector<Box> kept;
-  for (const Ref<Canvas> canvas : Canvas::Stack()) {
-    const Placement whole = PlaceCanvas(canvas);
-    for (const Ref<KeepClear> mark :
-         canvas->Object()->GetAllInTree<KeepClear>(Search::kIncludeInactive)) {
-      const Ref<SceneObject> object = mark->Object();
-      const Ref<SceneObject> shower = mark->whileHidden ? object->Parent() : object;
-      if (!shower || !shower->IsActiveInHierarchy()) continue;
-      AddBounds(PlaceAtRest(whole, object), mark->margin * Canvas::PixelsPerUnit(), kept);
+  for (const KeepClear* mark : marks) {
+    const Ref<SceneObject> object = mark->Object();
+    const Ref<SceneObject> shower = mark->whileHidden ? object->Parent() : object;
+    if (!shower || !shower->IsActiveInHierarchy()) continue;
+    // Once for each running canvas that holds it.
+    for (Ref<SceneObject> above = object; above; above = above->Parent()) {
+      const Ref<Canvas> canvas = above->Get<Canvas>();
+      if (!canvas || !canvas->IsRunning()) continue;
+      AddBounds(PlaceAtRest(PlaceCanvas(canvas), object), mark->margin * Canvas::PixelsPerUnit(),
+                kept);
     }
   }
   return kept;

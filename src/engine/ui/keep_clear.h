@@ -11,6 +11,10 @@ class KeepClear : public Component {
  public:
   COMPONENT_FIELDS(Component, margin, whileHidden)
 
+  // Each one is listed while it exists, so that a hit need not search the canvases for them.
+  KeepClear();
+  ~KeepClear() override;
+
   float margin = 0;  ///< Canvas units all round, for what it shows beyond its rectangle.
   /// Its place is kept while it is hidden too, as long as its parent shows: it may appear at any
   /// moment of a number's life.

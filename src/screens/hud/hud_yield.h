@@ -30,8 +30,8 @@ class HudYield : public Component {
   /// Finds which pieces stand over a hostile.
   void Look();
   /// Around the parts of the hostiles in play on the screen, and of the body that the kill camera
-  /// films, in pixels from the bottom left.
-  static std::vector<Box> HostilesOnScreen();
+  /// films, in pixels from the bottom left: at least all of those that meet one of `widgets`.
+  static std::vector<Box> HostilesOnScreen(const std::vector<Box>& widgets);
 
   std::vector<Piece> furniture_;
   double nextLook_ = 0;  // real time

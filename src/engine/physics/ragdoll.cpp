@@ -270,8 +270,8 @@ bool Ragdoll::Meets(Ragdoll& other) {
 
 bool Ragdoll::Touches(Ragdoll& other) {
   if (restingBoxes_.empty()) {
-    for (const Limb& limb : limbs_) {
-      restingBoxes_.push_back(limb.colliders.front()->Shape().Extent());
+    for (const Ref<Collider> part : Members()) {
+      restingBoxes_.push_back(part->Shape().Extent());
       restingBox_.Add(restingBoxes_.back());
     }
   }
@@ -309,7 +309,9 @@ void Ragdoll::StartFall() {
     Limb& limb = limbs_[i];
     const RagdollPart& part = *limb.part;
     const RigidPose frame = RigidPose::Of(isLoose_ ? *part.Object() : *limb.bone);
-    fall_->AddBody(frame, AsSeen(limb.colliders.front()->Shape()), part.mass);
+    std::vector<Solid> shapes;
+    for (const Ref<Collider> collider : limb.colliders) shapes.push_back(AsSeen(collider->Shape()));
+    fall_->AddBody(frame, shapes, part.mass);
     if (limb.parent >= 0) {
       fall_->Join(limb.parent, i, {FromEuler(part.middle), part.swing, part.twist, part.isHinge});
     }

@@ -30,7 +30,7 @@ class RagdollPart : public Component {
 
 /// The hit parts of a figure, which can also let it collapse. They are its children, each after the
 /// part that it hangs from; those without a layer take this object's. A part may have several
-/// colliders, which rays meet as one shape; the first is its body in a fall.
+/// colliders, which rays meet as one shape and which fall as one body.
 ///
 /// While the pin weight is 1 they cost no simulation, and take their bones' poses only when a ray
 /// comes near or a part's Collider::Shape is read.
@@ -73,7 +73,7 @@ class Ragdoll : public ColliderGroup {
   /// A part of the body and the bone that it follows.
   struct Limb {
     Ref<RagdollPart> part;
-    std::vector<Ref<Collider>> colliders;  ///< The first is its body in a fall.
+    std::vector<Ref<Collider>> colliders;  ///< A fall turns them as it would the first alone.
     Ref<SceneObject> bone;
     int parent = -1;
     Mat4 followed{0};  ///< The bone's matrix when the part last took its pose.
@@ -126,7 +126,7 @@ class Ragdoll : public ColliderGroup {
   bool isLoose_ = false;  ///< The parts have left their bones.
   bool slumps_ = false;
   bool hasSlumped_ = false;  ///< In this fall.
-  /// Round each part of a dead body at rest, and round them all; empty until needed.
+  /// Round each collider of a dead body at rest, and round them all; empty until needed.
   std::vector<Bounds> restingBoxes_;
   Bounds restingBox_;
   std::optional<Simulation> fall_;

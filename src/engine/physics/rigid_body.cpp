@@ -16,5 +16,5 @@ void RigidBody::OnLateUpdate() {
 void RigidBody::Drop() {
   const Ref<Collider> collider = Object()->Get<Collider>();
   if (!collider || collider->isTrigger) return;
-  fall_.emplace().AddBody(RigidPose::Of(*Object()), collider->Shape(), mass);
+  fall_.emplace().AddBody(RigidPose::Of(*Object()), {collider->Shape()}, mass);
 }

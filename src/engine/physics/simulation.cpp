@@ -37,12 +37,35 @@ constexpr float kStillSpin = 0.8f;    // radians a second
 constexpr float kStillTime = 0.25f;   // seconds
 constexpr float kLongestRun = 4;      // seconds
 
-/// A Bullet rigid body and its shape.
+/// A Bullet rigid body and its shapes. The first is where it is and how it turns; the others go
+/// along with it, as one.
 struct Body {
-  Body(const Solid& solid, float mass)
-      : shape(BulletShapeOf(solid)), body(mass, nullptr, shape.get(), Inertia(*shape, mass)) {
-    body.setCenterOfMassTransform(BulletPoseOf(solid));
+  Body(const std::vector<Solid>& solids, float mass)
+      : shapes(BulletShapesOf(solids)),
+        compound(CompoundOf(solids, shapes)),
+        body(mass, nullptr,
+             compound ? static_cast<btCollisionShape*>(compound.get()) : shapes.front().get(),
+             Inertia(*shapes.front(), mass)) {
+    body.setCenterOfMassTransform(BulletPoseOf(solids.front()));
     body.setFriction(kFriction);
+  }
+
+  static std::vector<std::unique_ptr<btConvexShape>> BulletShapesOf(
+      const std::vector<Solid>& solids) {
+    std::vector<std::unique_ptr<btConvexShape>> shapes;
+    for (const Solid& solid : solids) shapes.push_back(BulletShapeOf(solid));
+    return shapes;
+  }
+
+  static std::unique_ptr<btCompoundShape> CompoundOf(
+      const std::vector<Solid>& solids, const std::vector<std::unique_ptr<btConvexShape>>& shapes) {
+    if (shapes.size() < 2) return nullptr;
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(shapes.size()));
+    const btTransform first = BulletPoseOf(solids.front()).inverse();
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      compound->addChildShape(first * BulletPoseOf(solids[i]), shapes[i].get());
+    }
+    return compound;
   }
 
   static btVector3 Inertia(const btConvexShape& shape, float mass) {
@@ -55,7 +78,8 @@ struct Body {
     return {FromBullet(body.getCenterOfMassPosition()), FromBullet(body.getOrientation())};
   }
 
-  std::unique_ptr<btConvexShape> shape;
+  std::vector<std::unique_ptr<btConvexShape>> shapes;
+  std::unique_ptr<btCompoundShape> compound;  ///< Only for more than one shape.
   btRigidBody body;
   RigidPose frame;     ///< Relative to its centre.
   RigidPose previous;  ///< Its frame before the last step, in the world.
@@ -145,9 +169,9 @@ Simulation::~Simulation() {
   for (const auto& joint : world_->joints) world_->dynamics.removeConstraint(joint.get());
 }
 
-void Simulation::AddBody(const RigidPose& frame, const Solid& shape, float mass) {
+void Simulation::AddBody(const RigidPose& frame, const std::vector<Solid>& shapes, float mass) {
   constexpr float kLightest = 0.01f;  // kilograms
-  Body& added = world_->bodies.emplace_back(shape, std::max(mass, kLightest));
+  Body& added = world_->bodies.emplace_back(shapes, std::max(mass, kLightest));
   ++bodiesInAll;
   added.frame = added.Centre().Inverse() * frame;
   added.previous = frame;
@@ -207,7 +231,7 @@ void Simulation::Meet(const std::vector<Solid>& obstacles) {
     world.obstacles.clear();
     for (const Solid& solid : obstacles) {
       // Moved by hand, they push with no limit to their strength, as the living do.
-      btRigidBody& body = world.obstacles.emplace_back(solid, 0.0f).body;
+      btRigidBody& body = world.obstacles.emplace_back(std::vector{solid}, 0.0f).body;
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setActivationState(DISABLE_DEACTIVATION);
       world.dynamics.addRigidBody(&body, btBroadphaseProxy::KinematicFilter,
@@ -285,7 +309,8 @@ void Simulation::GatherGround() {
   world.ground.clear();
   for (const Solid& solid :
        ColliderIndex::Get().GroundWithin({centre - kGroundReach, centre + kGroundReach})) {
-    Body& added = world.ground.emplace_back(CroppedAround(solid, centre, kGroundReach), 0.0f);
+    Body& added =
+        world.ground.emplace_back(std::vector{CroppedAround(solid, centre, kGroundReach)}, 0.0f);
     world.dynamics.addRigidBody(&added.body, btBroadphaseProxy::StaticFilter,
                                 btBroadphaseProxy::DefaultFilter);
   }

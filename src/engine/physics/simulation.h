@@ -25,8 +25,8 @@ class Simulation {
   ~Simulation();
 
   /// Bodies are numbered from 0 as they are added. One is known by its `frame`: any placement that
-  /// moves with its shape.
-  void AddBody(const RigidPose& frame, const Solid& shape, float mass);
+  /// moves with its shapes. They move as one, and it turns as the first alone would.
+  void AddBody(const RigidPose& frame, const std::vector<Solid>& shapes, float mass);
 
   /// Joins two bodies at the origin of the child's frame. The limits widen to allow the present
   /// pose, so that nothing snaps, and a ball joint's close in again as the limb comes back.

@@ -87,9 +87,14 @@ class Corpse : public LevelTest {
     EXPECT_GT(Degrees(chest->Forward(), chest->Find("head")->Forward()), kTurnedHead);
 
     const Solid& belly = body->pmHips->Get<Collider>()->Shape();
-    const Solid& head = body->pm->Object()->Find("rig:Head")->Get<Collider>()->Shape();
-    float raised = head.Extent().min.y - SupportUnder(head);
-    if (step) raised = std::min(raised, step->ClearanceOf(head.centre).distance - head.radius);
+    // The lowest of the head's colliders, as a boss's helmet is.
+    float raised = 100;
+    for (const Ref<Collider> each :
+         body->pm->Object()->Find("rig:Head")->GetAllInTree<Collider>()) {
+      const Solid& head = each->Shape();
+      raised = std::min(raised, head.Extent().min.y - SupportUnder(head));
+      if (step) raised = std::min(raised, step->ClearanceOf(head.centre).distance - head.radius);
+    }
     EXPECT_LT(raised, kRaisedHead);
 
     EXPECT_LT(belly.centre.y - SupportUnder(belly), kHighestBelly);
@@ -105,7 +110,8 @@ TEST_F(Corpse, EveryPersonLiesAsTheDeadDoOnFlatGroundOverAStepAndAgainstCover) {
     return fmt::format(R"({{"position": [0, {}, {}], "BoxCollider": {{"size": [30, {}, 4]}}}})",
                        height / 2, face + 2, height);
   };
-  const std::string boss = Marker("boss", {9, 0, 8}, Path({{0, 0, 0}}));
+  // The boss lies apart, beyond the reach of the others' falls, as tall as he is.
+  const std::string boss = Marker("boss", {-12, 0, 2}, Path({{0, 0, 0}}));
   const std::string rows = Row(0, 8) + "," + Row(kStepHeight, kStepEdge + 0.2f) + "," +
                            // Between those of the row above, which may fall onto them.
                            Row(0, kStepEdge - 0.3f, R"("rotation": 180)", 1) + "," +

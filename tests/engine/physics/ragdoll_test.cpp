@@ -270,6 +270,20 @@ TEST_F(RagdollTest, ABodyFallsAgainstASolidLookingPropAndRestsAgainstIt) {
   }
 }
 
+TEST_F(RagdollTest, EachColliderOfAPartFallsWithItAndStaysOutOfTheGround) {
+  // A helmet wider than the head all round, as a boss wears.
+  const auto root = Spawn(R"({"children": [{"extends": "Characters/ragdoll", "overrides": {
+      "rig:Head": {"BoxCollider": {"center": [0, 0.22, 0], "size": [0.9, 0.9, 0.9]}}}},
+      {"extends": "Characters/skeleton", "Animator": {}}]})");
+  const Figure figure{root};
+  figure.root->SetEulerAngles({25, 0, 0});
+  Collapse(figure);
+  ASSERT_TRUE(RunUntil([&] { return !figure.ragdoll->IsFalling(); }, 9));
+  const Ref<BoxCollider> helmet = figure.ragdoll->Object()->Find("rig:Head")->Get<BoxCollider>();
+  // It is as much larger than what is seen as any part, and what is seen lies on the ground.
+  EXPECT_GT(helmet->Shape().Extent().min.y, -0.07f);
+}
+
 TEST_F(RagdollTest, AFigureThatWalksIntoADeadBodyPushesItAside) {
   const Figure dead = SpawnFigure(Vec3{0});
   dead.root->SetEulerAngles({-25, 90, 0});

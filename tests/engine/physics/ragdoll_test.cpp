@@ -253,17 +253,21 @@ TEST_F(RagdollTest, ABodyDroppedOnAnotherRestsOnIt) {
 }
 
 TEST_F(RagdollTest, ABodyFallsAgainstASolidLookingPropAndRestsAgainstIt) {
-  for (const char* prop : {"Kit/Street/cone", "Kit/Nature/bush", "Kit/Yard/eggs"}) {
+  for (const char* prop :
+       {"Kit/Street/cone", "Kit/Nature/bush", "Kit/Yard/eggs", "Creatures/barrel"}) {
     SCOPED_TRACE(prop);
     const auto thing = Spawn(fmt::format(R"({{"extends": "{}", "position": [0, 0, 1.3]}})", prop));
     const Figure figure = SpawnFigure(Vec3{0});
     figure.root->SetEulerAngles({25, 0, 0});
     Collapse(figure);
     RunSeconds(4);
-    const Ref<Collider> solid = thing->Get<Collider>();
-    ASSERT_TRUE(solid);
+    // The barrel's drum, inside the larger capsule that shots hit.
+    const auto solids = thing->GetAllInTree<Collider>();
+    const auto solid =
+        std::ranges::find(solids, 0, [](Ref<Collider> each) { return each->Object()->layer; });
+    ASSERT_NE(solid, solids.end());
     figure.hips->ForEachInTree([&](SceneObject& bone) {
-      EXPECT_GT(solid->Shape().ClearanceOf(bone.Position()).distance, 0) << bone.name;
+      EXPECT_GT((*solid)->Shape().ClearanceOf(bone.Position()).distance, 0) << bone.name;
     });
     figure.root->SetActive(false);
     thing->SetActive(false);

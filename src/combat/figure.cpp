@@ -81,6 +81,11 @@ std::vector<Solid> Figure::Trunk() const {
   return trunk;
 }
 
+const std::vector<Ref<Collider>>& Figure::Colliders() const {
+  if (colliders_.empty()) colliders_ = Object()->GetAllInTree<Collider>(Search::kIncludeInactive);
+  return colliders_;
+}
+
 void Figure::FindTrunk() {
   skin_ = Object()->GetInTree<SkinnedMeshRenderer>(Search::kIncludeInactive);
   const Mesh* mesh = skin_ ? skin_->GetMesh() : nullptr;

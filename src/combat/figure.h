@@ -34,6 +34,10 @@ class Figure : public Component {
   /// a drone's, is all trunk.
   std::vector<Solid> Trunk() const;
 
+  /// Every collider in its tree, shown or not, in their order there: found once, as they stay the
+  /// same while it lives.
+  const std::vector<Ref<Collider>>& Colliders() const;
+
   /// Turns about the vertical to face a point.
   Tween Face(Vec3 point, float seconds);
   /// Turns to `position` and glides there. Returns the glide.
@@ -78,5 +82,6 @@ class Figure : public Component {
   void FindTrunk();
 
   Ref<SkinnedMeshRenderer> skin_;
-  std::vector<size_t> trunkBones_;  ///< Their places in the skin's mesh.
+  std::vector<size_t> trunkBones_;                ///< Their places in the skin's mesh.
+  mutable std::vector<Ref<Collider>> colliders_;  // empty until first asked for
 };

@@ -45,11 +45,11 @@ bool MayCover(const Camera& camera, const Solid& reach, const std::vector<Box>& 
   return std::ranges::any_of(widgets, [&](const Box& widget) { return Overlap(box, widget); });
 }
 
-/// Adds a box about each part of `body` that lies before the camera, in pixels, with room for
+/// Adds a box about each of `parts` that lies before the camera, in pixels, with room for
 /// where it goes on the screen, as the body moves or the aim sweeps, before a widget has faded.
-void AddParts(const Camera& camera, const SceneObject& body, std::vector<Box>& boxes) {
+void AddParts(const Camera& camera, const std::vector<Vec3>& parts, std::vector<Box>& boxes) {
   const float scale = Scale(camera);
-  for (const Vec3 part : PartCentres(body)) {
+  for (const Vec3 part : parts) {
     const Vec3 middle = camera.WorldToScreenPoint(part);
     if (middle.z <= kPartRadius) continue;
     const float radius = kPartRadius * scale / middle.z + kLead;
@@ -111,14 +111,16 @@ std::vector<Box> HudYield::HostilesOnScreen(const std::vector<Box>& widgets) {
   const Ref<Camera> camera = Camera::Main();
   std::vector<Box> boxes;
   if (!level || !camera || camera->orthographic || widgets.empty()) return boxes;
-  if (const Ref<SceneObject> filmed = level->KillCameraSubject()) AddParts(*camera, *filmed, boxes);
+  if (const Ref<SceneObject> filmed = level->KillCameraSubject()) {
+    AddParts(*camera, PartCentres(*filmed), boxes);
+  }
   // About its parts rather than all that it could reach: close by, as at the cover, that would
   // take in the whole screen and fade the health bar while the hostile is hitting.
   for (const Ref<BaseData> hostile : level->jiangShiList) {
     if (!hostile->IsInPlay()) continue;
     // Its parts are only looked for where its reach could reach a widget.
     if (hostile->pm && !MayCover(*camera, hostile->pm->Reach(), widgets)) continue;
-    AddParts(*camera, *hostile->Object(), boxes);
+    AddParts(*camera, PartCentres(hostile->Colliders()), boxes);
   }
   return boxes;
 }

@@ -29,37 +29,37 @@ std::string PriceText(Ref<Label> amount) { return IsShown(amount) ? amount->text
 
 class UpgradesTest : public ScreensTest {
  protected:
+  /// What these widgets of a screen show.
+  static Offer Read(const std::vector<Ref<Label>>& figures, Ref<Label> level, Ref<Label> price,
+                    Ref<Component> button) {
+    Offer offer{{}, level->text, PriceText(price), IsShown(button)};
+    for (const Ref<Label> figure : figures) offer.figures.push_back(figure->text);
+    return offer;
+  }
+
   static Offer OverlayHero() {
     const ShengJiPanel& panel = *Hud().shengJiPanel;
-    return {{panel.HealthText->text},
-            panel.CharacterLevelText->text,
-            PriceText(panel.CharacterLevelQianText),
-            IsShown(panel.CharacterUpgradeButton)};
+    return Read({panel.HealthText}, panel.CharacterLevelText, panel.CharacterLevelQianText,
+                panel.CharacterUpgradeButton);
   }
 
   static Offer OverlayGun() {
     const ShengJiPanel& panel = *Hud().shengJiPanel;
-    return {{panel.DamageText->text, panel.AmmoText->text},
-            panel.WeaponLevelText->text,
-            PriceText(panel.WeaponLevelQianText),
-            IsShown(panel.WeaponUpgradeButton)};
+    return Read({panel.DamageText, panel.AmmoText}, panel.WeaponLevelText,
+                panel.WeaponLevelQianText, panel.WeaponUpgradeButton);
   }
 
   /// The heroes' tab leaves reload speed out, which the overlay does not offer.
   static Offer ShopHero() {
     const RenWuPanel& shop = *Hud().renWuPanel;
-    return {{shop.HealthText->text},
-            shop.RenWuLevelText->text,
-            PriceText(shop.RenWuLevelQianText),
-            IsShown(shop.WeaponUpgradeButton)};
+    return Read({shop.HealthText}, shop.RenWuLevelText, shop.RenWuLevelQianText,
+                shop.WeaponUpgradeButton);
   }
 
   static Offer ShopGun() {
     const WuQiPanel& shop = *Hud().wuQiPanel;
-    return {{shop.DamageText->text, shop.AmmoText->text},
-            shop.WeaponLevelText->text,
-            PriceText(shop.WeaponLevelQianText),
-            IsShown(shop.WeaponUpgradeButton)};
+    return Read({shop.DamageText, shop.AmmoText}, shop.WeaponLevelText, shop.WeaponLevelQianText,
+                shop.WeaponUpgradeButton);
   }
 
   /// Opens the overlay, the heroes' tab and the pistols' tab, and expects them to agree.
